@@ -26,6 +26,8 @@ struct TileGrid {
     struct Tile {
         std::uint8_t sheet = 0;  ///< counted from 1 in `sheets`; 0 is an empty cell
         std::uint8_t frame = 0;
+
+        friend constexpr bool operator==(Tile, Tile) = default;
     };
 
     int first_column = 0;

@@ -1,0 +1,214 @@
+#include "engine/loader/scenery.hpp"
+
+#include "engine/kind.hpp"
+#include "engine/loader/scatter.hpp"
+#include "engine/loader/tiling.hpp"
+
+namespace driftpop::loader {
+namespace {
+
+// Ground hides the traps that slide into it, and the actors at depth 0 walk in front of its grass.
+constexpr int ground_depth = 5;
+constexpr int platform_depth = 6;
+constexpr int prop_depth = 300;
+constexpr int wall_depth = 400;
+constexpr int backdrop_depth = 1000;
+
+/// How far from a cell, in cells, the tiles depend on whether it is ground.
+constexpr int tile_reach = 1;
+
+LayerData read_layer(Value table, const Catalog& catalog) {
+    table.allow({"name", "depth", "picture", "offset", "follow", "repeat_vertically", "hidden"});
+    LayerData layer{.name = table["name"].text(),
+                    .depth = table.find("depth") ? table["depth"].integer() : backdrop_depth,
+                    .drawn_by_room = !table.flag("hidden"),
+                    .repeat_vertically = table.flag("repeat_vertically")};
+    if (const auto picture = table.find("picture")) layer.backdrop = &picture->picture(catalog);
+    if (const auto offset = table.find("offset")) layer.offset = offset->point();
+    if (const auto follow = table.find("follow")) layer.follow = follow->point();
+    return layer;
+}
+
+TileSet read_tile_set(Value table, const Catalog& catalog) {
+    table.allow({"edge", "inner", "deep", "wall", "platform", "crack", "pattern"});
+    const auto picture = [&](std::string_view key) { return &table[key].picture(catalog); };
+    const TileSet tiles{picture("edge"),     picture("inner"), picture("deep"),        picture("wall"),
+                        picture("platform"), picture("crack"), table["pattern"].cell()};
+    const int frames = tiles.pattern.column * tiles.pattern.row * corner_shapes;
+    for (const Picture* sheet : {tiles.edge, tiles.inner, tiles.wall}) {
+        if (tiles.pattern.row < 1 || sheet->frames != frames)
+            table["pattern"].fail("the pattern does not fit its pictures");
+    }
+    return tiles;
+}
+
+CellMask mask_of(const std::vector<Cell>& cells, const CellRect& area) {
+    CellMask mask(area);
+    for (const Cell at : cells) mask.set(at, true);
+    return mask;
+}
+
+/// The cells that hold something other than terrain. Stretched instances, such as zones, take none.
+CellMask taken_cells(const Plan& plan, const std::vector<Placement>& placements) {
+    CellMask taken(plan.area());
+    for (const Plan::Thing& thing : plan.things()) taken.set(thing.at, true);
+    for (const Placement& placement : placements) {
+        if (placement.size) continue;
+        const Vec2 middle = (placement.at + placement.kind->box().middle()) / cell;
+        taken.set({static_cast<int>(middle.x), static_cast<int>(middle.y)}, true);
+    }
+    return taken;
+}
+
+class SceneryMaker {
+public:
+    SceneryMaker(const Plan& plan, const Catalog& catalog)
+        : plan_(plan), catalog_(catalog), ground_(plan.cells_of(Terrain::ground)), covered_(plan.area()) {
+        for (const auto& [name, overlay] : plan.overlays()) {
+            for (const Cell at : overlay.ground) covered_.set(at, true);
+        }
+    }
+
+    void add_layers(const std::vector<Value>& tables) {
+        for (const Value table : tables) layers_.push_back(read_layer(table, catalog_));
+    }
+
+    void add_terrain(const TileSet& tiles) {
+        const CellRect& area = plan_.area();
+        CellMask walls = plan_.walls();
+        CellMask seeming_ground = ground_;
+        area.each([&](Cell at) {
+            if (!covered_[at]) return;
+            walls.set(at, true);
+            seeming_ground.set(at, true);
+        });
+        const GroundTiler real(ground_, tiles);
+        layers_.push_back({.name = "wall",
+                           .depth = wall_depth,
+                           .offset = corner_tile_offset,
+                           .grid = tile_walls(walls, ground_, tiles)});
+        layers_.push_back({.name = "platforms",
+                           .depth = platform_depth,
+                           .props = platform_props(plan_.cells_of(Terrain::platform), tiles, {})});
+        layers_.push_back({.name = "ground",
+                           .depth = ground_depth,
+                           .offset = corner_tile_offset,
+                           .grid = real.grid(corners_of(area), [](Cell) { return true; })});
+        if (plan_.overlays().empty()) return;
+
+        const GroundTiler seeming(std::move(seeming_ground), tiles);
+        for (const auto& [name, overlay] : plan_.overlays()) add_overlay(name, overlay, real, seeming, tiles);
+    }
+
+    void add_scattered(const std::vector<Value>& rules, const std::vector<Placement>& placements) {
+        for (const Prop& prop : scatter(plan_, covered_, taken_cells(plan_, placements), rules, catalog_)) {
+            add_prop(prop, prop_depth);
+        }
+    }
+
+    void add_sketched_props() {
+        for (const auto& [symbol, at, line] : plan_.things()) {
+            if (symbol->prop) add_seated(prop_in_cell(symbol->prop->picture(catalog_), at), symbol->seating);
+        }
+    }
+
+    void add_listed_props(Value table) {
+        table.allow({"picture", "at", "cell", "offset", "facing", "depth"});
+        if (!table.find("at") && !table.find("cell")) table.fail("missing key 'at' or 'cell'");
+        const Picture& picture = table["picture"].picture(catalog_);
+        const Seating seating = Seating::read(table);
+        for (const Value at : table.tuples("at")) add_seated({&picture, at.point()}, seating);
+        for (const Value at : table.tuples("cell")) add_seated(prop_in_cell(picture, at.cell()), seating);
+    }
+
+    std::vector<LayerData> finish() && {
+        for (auto& [depth, props] : props_) {
+            layers_.push_back(
+                {.name = "props" + std::to_string(depth), .depth = depth, .props = std::move(props)});
+        }
+        return std::move(layers_);
+    }
+
+private:
+    void add_prop(const Prop& prop, int depth) { props_[depth].push_back(prop); }
+
+    void add_seated(Prop prop, const Seating& seating) {
+        prop.at = prop.at + seating.offset;
+        prop.facing = seating.facing;
+        add_prop(prop, seating.depth.value_or(prop_depth));
+    }
+
+    static std::vector<Prop> platform_props(const CellMask& platforms, const TileSet& tiles,
+                                            Vec2 layer_offset) {
+        enum Piece { left_end, middle, right_end, single };
+        std::vector<Prop> props;
+        platforms.area().each([&](Cell at) {
+            if (!platforms[at]) return;
+            const bool left = platforms[at.moved(-1, 0)];
+            const bool right = platforms[at.moved(1, 0)];
+            const Piece piece = left ? (right ? middle : right_end) : (right ? left_end : single);
+            props.push_back({tiles.platform, at.corner() - layer_offset, piece});
+        });
+        return props;
+    }
+
+    /// A cover is the ground as it would look with every cover solid. It takes in the real tiles around
+    /// it that would look different then, or their edges would outline the secret.
+    void add_overlay(const std::string& name, const Plan::Overlay& overlay, const GroundTiler& real,
+                     const GroundTiler& seeming, const TileSet& tiles) {
+        const CellRect& area = plan_.area();
+        const CellMask own = mask_of(overlay.ground, area);
+        CellMask near(area);
+        for (const Cell at : overlay.ground)
+            near.fill(CellRect{at.column, at.row, 1, 1}.grown(tile_reach), true);
+        const auto belongs = [&](Cell corner) {
+            if (shape_at(own, corner) != 0) return true;
+            return shape_at(near, corner) != 0 && shape_at(covered_, corner) == 0 &&
+                   real.tile(corner) != seeming.tile(corner);
+        };
+
+        LayerData layer{.name = name, .drawn_by_room = false, .offset = corner_tile_offset};
+        layer.grid =
+            seeming.grid(corners_of(bounds(overlay.ground).grown(tile_reach).clipped(area)), belongs);
+        layer.props = platform_props(mask_of(overlay.platforms, area), tiles, layer.offset);
+        for (const Cell at : overlay.ground) {
+            if (is_doorstep(at)) layer.props.push_back({tiles.crack, at.corner() - layer.offset});
+        }
+        layers_.push_back(std::move(layer));
+    }
+
+    /// Whether a covered cell is the lowest, or the leftmost, of an opening to the outside.
+    bool is_doorstep(Cell at) const {
+        const auto outside = [&](Cell near) { return !ground_[near] && !covered_[near]; };
+        const bool in_wall = outside(at.moved(-1, 0)) || outside(at.moved(1, 0));
+        const bool in_floor = outside(at.moved(0, -1)) || outside(at.moved(0, 1));
+        return !ground_[at] &&
+               ((in_wall && !covered_[at.moved(0, 1)]) || (in_floor && !covered_[at.moved(-1, 0)]));
+    }
+
+    const Plan& plan_;
+    const Catalog& catalog_;
+    CellMask ground_;
+    CellMask covered_;
+    std::vector<LayerData> layers_;
+    std::map<int, std::vector<Prop>> props_;  ///< by depth
+};
+
+}  // namespace
+
+std::vector<LayerData> make_scenery(Value room, Value world, const Plan& plan,
+                                    const std::vector<Placement>& placements, const Catalog& catalog) {
+    world.allow({"backdrops", "tiles", "scatter"});
+    SceneryMaker maker(plan, catalog);
+    maker.add_layers(room.list("layer"));
+    if (room.flag("level") || room.flag("backdrop")) maker.add_layers(world.list("backdrops"));
+    if (const auto tiles = world.find("tiles"); tiles && !plan.blank()) {
+        maker.add_terrain(read_tile_set(*tiles, catalog));
+        if (!room.flag("bare")) maker.add_scattered(world.list("scatter"), placements);
+    }
+    maker.add_sketched_props();
+    for (const Value table : room.list("prop")) maker.add_listed_props(table);
+    return std::move(maker).finish();
+}
+
+}  // namespace driftpop::loader
