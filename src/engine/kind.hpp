@@ -125,7 +125,13 @@ private:
             return nullptr;  // only a parent for other kinds
         }
     }
-    static bool admits(const Instance& instance) { return dynamic_cast<const T*>(&instance) != nullptr; }
+    static bool admits(const Instance& instance) {
+        if constexpr (std::same_as<T, Instance>) {
+            return true;
+        } else {
+            return dynamic_cast<const T*>(&instance) != nullptr;
+        }
+    }
 };
 
 }  // namespace driftpop
