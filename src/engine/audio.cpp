@@ -18,10 +18,9 @@ bool Audio::is_playing(const Sound& sound) const {
     return std::ranges::find(voices_, &sound, &Voice::sound) != voices_.end();
 }
 
-void Audio::stop_all() {
+void Audio::stop_effects() {
     voices_.clear();
     commands_.emplace_back(mixer::StopEffects{});
-    stop_music();
 }
 
 bool Audio::has_song(std::string_view file) const {

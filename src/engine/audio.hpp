@@ -17,8 +17,7 @@ public:
     void play(const Sound& sound, int priority);
     void stop(const Sound& sound);
     bool is_playing(const Sound& sound) const;
-    /// The music too.
-    void stop_all();
+    void stop_effects();
 
     bool has_song(std::string_view file) const;
     void play_music(std::string_view file) { commands_.emplace_back(mixer::PlayMusic{std::string(file)}); }

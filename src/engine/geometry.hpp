@@ -78,6 +78,7 @@ struct Rect {
     constexpr double bottom() const { return y + height; }
     constexpr Vec2 corner() const { return {x, y}; }
     constexpr Vec2 size() const { return {width, height}; }
+    constexpr void move_to(Vec2 corner) { *this = {corner.x, corner.y, width, height}; }
     /// Points on an edge are inside.
     constexpr bool contains(Vec2 p) const {
         return p.x >= x && p.x <= right() && p.y >= y && p.y <= bottom();

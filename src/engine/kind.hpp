@@ -105,6 +105,7 @@ struct ConstantsOf<T> {
 ///     };
 ///
 /// A kind that code names is declared `extern const` beside its class and defined `constinit const`.
+/// Where nobody needs its fields, the class stays in its .cpp and the header shows a `const Kind&`.
 template <class T>
 class KindOf : public Kind {
 public:

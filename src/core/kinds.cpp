@@ -1,0 +1,11 @@
+#include "core/kinds.hpp"
+
+namespace driftpop {
+
+void add_core_kinds(Catalog& catalog) {
+    add_effects(catalog);
+    add_level_kinds(catalog);
+    add_wipes(catalog);
+}
+
+}  // namespace driftpop

@@ -1,0 +1,9 @@
+#include "enemies/kinds.hpp"
+
+namespace driftpop {
+
+void add_enemy_kinds([[maybe_unused]] Catalog& catalog) {
+    //
+}
+
+}  // namespace driftpop

@@ -1,0 +1,9 @@
+#include "frontend/kinds.hpp"
+
+namespace driftpop {
+
+void add_frontend_kinds([[maybe_unused]] Catalog& catalog) {
+    //
+}
+
+}  // namespace driftpop

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/catalog.hpp"
+
+namespace driftpop {
+
+void add_service_kinds(Catalog& catalog);
+
+// Each family's file adds its own table.
+
+}  // namespace driftpop

@@ -1,0 +1,9 @@
+#include "traps/kinds.hpp"
+
+namespace driftpop {
+
+void add_trap_kinds([[maybe_unused]] Catalog& catalog) {
+    //
+}
+
+}  // namespace driftpop
