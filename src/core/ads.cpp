@@ -17,7 +17,8 @@ Route active_route(const Game& game) {
     if (chosen == ad_network::applovin) return {game.services.applovin_ads.get()};
     if (chosen == ad_network::google) return {game.services.google_ads.get(), {}, game.build.AdsReward};
     if (chosen == ad_network::facebook) {
-        return {game.services.facebook_ads.get(), game.build.Facebook_Inter_String, game.build.Facebook_Reward_String};
+        return {game.services.facebook_ads.get(), game.build.Facebook_Inter_String,
+                game.build.Facebook_Reward_String};
     }
     return {};
 }
@@ -25,7 +26,8 @@ Route active_route(const Game& game) {
 }  // namespace
 
 void My_MobileAds_LoadInterstitial(Game& game) {
-    if (const Route route = active_route(game); route.network) route.network->load_interstitial(route.interstitial_unit);
+    if (const Route route = active_route(game); route.network)
+        route.network->load_interstitial(route.interstitial_unit);
 }
 
 std::string My_MobileAds_InterstitialStatus(Game& game) {
@@ -38,7 +40,8 @@ void My_MobileAds_ShowInterstitial(Game& game) {
 }
 
 void My_MobileAds_LoadRewardedVideo(Game& game) {
-    if (const Route route = active_route(game); route.network) route.network->load_rewarded_video(route.rewarded_unit);
+    if (const Route route = active_route(game); route.network)
+        route.network->load_rewarded_video(route.rewarded_unit);
 }
 
 std::string My_MobileAds_RewardedVideoStatus(Game& game) {
@@ -51,7 +54,8 @@ void My_MobileAds_ShowRewardedVideo(Game& game) {
 }
 
 void preload_interstitial(Game& game) {
-    if (game.globals.Ads && My_MobileAds_InterstitialStatus(game) != ad_ready) My_MobileAds_LoadInterstitial(game);
+    if (game.globals.Ads && My_MobileAds_InterstitialStatus(game) != ad_ready)
+        My_MobileAds_LoadInterstitial(game);
 }
 
 void preload_rewarded_video(Game& game) {
@@ -68,7 +72,8 @@ bool is_ad_result(const AsyncResult& result, std::string_view type) {
 }
 
 void show_consent_form(Game& game) {
-    game.services.google->show_consent_form(game.build.ads_consent_id, game.globals.ads_privacy_url, true, true, false);
+    game.services.google->show_consent_form(game.build.ads_consent_id, game.globals.ads_privacy_url, true,
+                                            true, false);
 }
 
 void review_consent(Game& game) {

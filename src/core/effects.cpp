@@ -20,7 +20,9 @@ public:
         if (row_.stops_camera) globals().camera_stop = true;
     }
 
-    void begin_step() override { room().view.move_to(rest_ + Vec2{random().real(-1, 1), random().real(-1, 1)}); }
+    void begin_step() override {
+        room().view.move_to(rest_ + Vec2{random().real(-1, 1), random().real(-1, 1)});
+    }
 
     void on_timer(int /*id*/) override {
         room().view.move_to(rest_);

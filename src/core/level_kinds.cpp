@@ -15,8 +15,8 @@ constexpr KindOf<Instance> block_jump_on_dog{
 }  // namespace
 
 namespace kind {
-constinit const KindOf<Instance> block{"block",
-                                       ground.with(trait::always_solid | trait::standable | trait::static_ground)};
+constinit const KindOf<Instance> block{
+    "block", ground.with(trait::always_solid | trait::standable | trait::static_ground)};
 constinit const KindOf<Instance> block_knock{"block_knock", ground.under(block).with(trait::never_suspended)};
 constinit const KindOf<Instance> block_stop_trap{"block_stop_trap", marker.with(trait::never_suspended)};
 constinit const KindOf<Instance> block_stop_obj{"block_stop_obj", marker};
@@ -28,7 +28,8 @@ constinit const KindOf<Instance> start_marker{"start_marker"};
 }  // namespace kind
 
 void add_level_kinds(Catalog& catalog) {
-    catalog.add(kind::block, kind::block_knock, block_jump_on_dog, kind::block_stop_trap, kind::block_stop_obj);
+    catalog.add(kind::block, kind::block_knock, block_jump_on_dog, kind::block_stop_trap,
+                kind::block_stop_obj);
 }
 
 }  // namespace driftpop

@@ -16,8 +16,8 @@ constexpr std::string_view ad_ready = "Ready";
 class Analytics {
 public:
     virtual ~Analytics() = default;
-    virtual void send_event(std::string_view /*name*/, std::string_view /*first*/, std::string_view /*second*/,
-                            std::string_view /*third*/) {}
+    virtual void send_event(std::string_view /*name*/, std::string_view /*first*/,
+                            std::string_view /*second*/, std::string_view /*third*/) {}
 };
 
 class RemoteDatabase {
@@ -47,7 +47,8 @@ public:
     virtual void start(std::string_view /*interstitial_unit*/, std::string_view /*app_id*/) {}
     /// The answer is a social result of "type" "consent_status" with a "status" or an "error".
     virtual void show_consent_form(std::string_view /*publisher_id*/, std::string_view /*privacy_url*/,
-                                   bool /*offer_personalised*/, bool /*offer_plain*/, bool /*offer_ad_free*/) {}
+                                   bool /*offer_personalised*/, bool /*offer_plain*/,
+                                   bool /*offer_ad_free*/) {}
     virtual void allow_personalised_ads(bool /*allowed*/) {}
     virtual void set_under_age(bool /*under_age*/) {}
     virtual bool is_in_eea() const { return false; }

@@ -38,7 +38,8 @@ void draw_enlarged(Canvas& canvas, const Picture& picture, int frame, Vec2 at) {
     canvas.picture(picture, frame, at * pixels_per_unit, {.scale = {pixels_per_unit, pixels_per_unit}});
 }
 
-void draw_buttons(Canvas& canvas, const Controls& controls, std::span<const Button> buttons, Vec2 panel_corner) {
+void draw_buttons(Canvas& canvas, const Controls& controls, std::span<const Button> buttons,
+                  Vec2 panel_corner) {
     for (const Button& button : buttons) {
         if (button.picture) draw_button(canvas, controls, button, *button.picture, panel_corner);
     }

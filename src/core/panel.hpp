@@ -64,7 +64,8 @@ private:
 /// Draws a picture in the overlay space at the size that it would have in the view.
 void draw_enlarged(Canvas& canvas, const Picture& picture, int frame, Vec2 at);
 /// Draws the buttons that have a picture, each pressed while its code is held.
-void draw_buttons(Canvas& canvas, const Controls& controls, std::span<const Button> buttons, Vec2 panel_corner = {});
+void draw_buttons(Canvas& canvas, const Controls& controls, std::span<const Button> buttons,
+                  Vec2 panel_corner = {});
 /// Draws one button with a picture that depends on some state.
 void draw_button(Canvas& canvas, const Controls& controls, const Button& button, const Picture& look,
                  Vec2 panel_corner = {});

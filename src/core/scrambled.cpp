@@ -8,7 +8,8 @@
 namespace driftpop {
 namespace {
 
-constexpr std::array<std::string_view, 10> digit_codes{"qf", "Lm", "z8", "Hb", "t3", "Wk", "e6", "Ry", "n1", "Gv"};
+constexpr std::array<std::string_view, 10> digit_codes{"qf", "Lm", "z8", "Hb", "t3",
+                                                       "Wk", "e6", "Ry", "n1", "Gv"};
 constexpr char positive_sign = '!';
 constexpr char other_sign = '?';
 constexpr double largest_exact = 0x1p53;

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "core/ads.hpp"
-#include "core/characters.hpp"
 #include "core/game.hpp"
 #include "core/music.hpp"
 #include "engine/log.hpp"
@@ -63,7 +62,8 @@ void start_advertising(Game& game) {
     Globals& globals = game.globals;
     globals.ads_privacy_url = game.build.ads_privacy_url;
     globals.ads_term_url = game.build.ads_term_url;
-    if (globals.Ads_NetWork == ad_network::google) game.services.google->start(game.build.Ads_Inter, game.build.Ads_App_id);
+    if (globals.Ads_NetWork == ad_network::google)
+        game.services.google->start(game.build.Ads_Inter, game.build.Ads_App_id);
     if (apply_saved_consent(game)) {
         game.log.debug("Found ConsentSetAllowPersonalizedAds Setting");
     } else if (globals.UserAge >= age_of_consent) {
@@ -129,7 +129,8 @@ void load_settings(Game& game, SettingsLoad occasion) {
     load_control_layout(game);
     if (occasion == SettingsLoad::start_up) {
         globals.music_song = false;
-        globals.music_title = "s_Dreaming_at_Altitude";  // no file's name, so the first switch starts its song
+        globals.music_title =
+            "s_Dreaming_at_Altitude";  // no file's name, so the first switch starts its song
         globals.rate_game = false;
         start_advertising(game);
     } else {
@@ -139,7 +140,6 @@ void load_settings(Game& game, SettingsLoad occasion) {
     globals.step_x_active = 0;
     globals.coin_sound = 1;
     globals.gui_controll = true;
-    Char_setup(globals);
 }
 
 void load_control_layout(Game& game) {
@@ -156,13 +156,16 @@ void load_control_layout(Game& game) {
 }
 
 void save_control_layout(Game& game) {
-    for (const PadSetting& setting : pad_settings) game.store.write(setting.key, game.globals.*setting.global);
-    for (const OffsetSetting& setting : offset_settings) game.store.write(setting.key, game.globals.*setting.global);
+    for (const PadSetting& setting : pad_settings)
+        game.store.write(setting.key, game.globals.*setting.global);
+    for (const OffsetSetting& setting : offset_settings)
+        game.store.write(setting.key, game.globals.*setting.global);
 }
 
 void reset_touch_key_offsets(Game& game) {
     for (const OffsetSetting& setting : offset_settings) {
-        game.globals.*setting.global = game.globals.button_scale == 1 ? setting.for_small_keys : setting.for_large_keys;
+        game.globals.*setting.global =
+            game.globals.button_scale == 1 ? setting.for_small_keys : setting.for_large_keys;
     }
 }
 

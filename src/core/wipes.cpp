@@ -80,7 +80,9 @@ public:
         if (greater(alpha, darkest) && room_go_to) game().go_to(room_name(*room_go_to));
     }
 
-    void draw_late_overlay(Canvas& canvas) override { canvas.rectangle(canvas.visible(), colour::black, alpha); }
+    void draw_late_overlay(Canvas& canvas) override {
+        canvas.rectangle(canvas.visible(), colour::black, alpha);
+    }
 
     std::optional<int> room_go_to;
 
@@ -126,7 +128,8 @@ void wipe_to(const Instance& from, int room_number) {
 }
 
 void add_wipes(Catalog& catalog) {
-    catalog.add(kind::back_out_end_room_go_to, kind::back_out_end_room_reset, back_out_end_room, opening_wipe, fades);
+    catalog.add(kind::back_out_end_room_go_to, kind::back_out_end_room_reset, back_out_end_room, opening_wipe,
+                fades);
 }
 
 }  // namespace driftpop
