@@ -15,6 +15,11 @@ add_executable(driftpop-bake ${PROJECT_SOURCE_DIR}/tools/bake/main.cpp)
 target_link_libraries(driftpop-bake PRIVATE bake)
 set_property(SOURCE ${PROJECT_SOURCE_DIR}/tools/bake/main.cpp PROPERTY COMPILE_DEFINITIONS DRIFTPOP_ASSETS="${assets}")
 
+# Every build waits for the bake, so it runs at full speed in the sanitizer build too.
+target_compile_options(bake PRIVATE -O2 -fno-sanitize=all)
+target_compile_options(driftpop-bake PRIVATE -fno-sanitize=all)
+target_link_options(driftpop-bake PRIVATE -fno-sanitize=all)
+
 file(GLOB_RECURSE picture_sources CONFIGURE_DEPENDS ${assets}/pictures/*.pix)
 set(baked_modules fonts pictures)
 foreach(source IN LISTS picture_sources)
