@@ -2,8 +2,9 @@
 
 namespace driftpop {
 
-void add_enemy_kinds([[maybe_unused]] Catalog& catalog) {
-    //
+void add_enemy_kinds(Catalog& catalog) {
+    add_defeat_burst(catalog);
+    add_walkers(catalog);
 }
 
 }  // namespace driftpop
