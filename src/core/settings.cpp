@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/ads.hpp"
+#include "core/characters.hpp"
 #include "core/game.hpp"
 #include "core/music.hpp"
 #include "engine/log.hpp"
@@ -31,7 +32,8 @@ void load_progress(Game& game) {
     globals.sfx = store.read_or("sfx", 1) == 1;
     globals.char_hp_max.set(store.has("shader_add_hp") ? 3 : 2);
     globals.char_hp = globals.char_hp_max;
-    globals.char_select = store.read_whole("char_select", 1, 1, 9);
+    globals.char_select = store.read_whole("char_select", 1, 1, character_count);
+    Char_setup(globals);
     globals.coins.set(total_or_first(store, "coins", 0));
     globals.star.set(total_or_first(store, "star", 1));
     store.write("1c_unlock", first_character_points);

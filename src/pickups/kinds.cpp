@@ -2,8 +2,8 @@
 
 namespace driftpop {
 
-void add_pickup_kinds([[maybe_unused]] Catalog& catalog) {
-    //
+void add_pickup_kinds(Catalog& catalog) {
+    add_coins(catalog);
 }
 
 }  // namespace driftpop

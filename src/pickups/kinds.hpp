@@ -7,5 +7,6 @@ namespace driftpop {
 void add_pickup_kinds(Catalog& catalog);
 
 // Each family's file adds its own table.
+void add_coins(Catalog& catalog);
 
 }  // namespace driftpop
