@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "baked/pictures.hpp"
 #include "engine/catalog.hpp"
 #include "engine/instance.hpp"
 #include "engine/kind.hpp"
@@ -24,7 +25,10 @@ constexpr KindOf<Instance> kinds[] = {
 
 class RoomFile : public testing::Test {
 protected:
-    RoomFile() { catalog_.add(kinds); }
+    RoomFile() {
+        catalog_.add(kinds);
+        catalog_.add(all_pictures());
+    }
 
     const RoomData& load(const std::string& text) { return room_ = parse_room(text, "test", catalog_); }
     void sketch(const std::string& rows, const std::string& keys = "") {
@@ -40,6 +44,21 @@ protected:
                 found.push_back({placement.at.x, placement.at.y, size.x, size.y});
         }
         return found;
+    }
+
+    const LayerData& layer(std::string_view name) const {
+        const auto found = std::ranges::find(room_.layers, name, &LayerData::name);
+        if (found == room_.layers.end()) throw std::out_of_range("no such layer");
+        return *found;
+    }
+
+    /// The tile on the top left corner of a cell.
+    TileGrid::Tile tile(std::string_view name, int column, int row) const {
+        const TileGrid& grid = layer(name).grid;
+        const int x = column - grid.first_column;
+        const int y = row - grid.first_row;
+        if (x < 0 || y < 0 || x >= grid.columns || y >= grid.rows) return {};
+        return grid.tiles[y * grid.columns + x];
     }
 
 private:
@@ -100,6 +119,58 @@ TEST_F(RoomFile, ALevelGetsItsControllerAndAZoneUnlessItListsItsOwn) {
 
     load("size = [320, 192]\nlevel = true\nzones = [[1, 2, 3, 4]]");
     EXPECT_EQ(placed("never_deactive"), (Rects{{16, 32, 48, 64}}));
+}
+
+TEST_F(RoomFile, GroundShowsEdgesTowardAirButNotAtTheRoomsBorder) {
+    sketch("###\n####\n", "at = [0, 1]\nfloor = true");
+    const auto shape = [&](int column, int row) { return tile("ground", column, row).frame % 16; };
+    EXPECT_EQ(tile("ground", 1, 0).sheet, 0);
+    EXPECT_EQ(shape(0, 1), 4 + 8);      // a top, right up to the border
+    EXPECT_EQ(shape(3, 1), 4);          // an outer corner
+    EXPECT_EQ(shape(3, 2), 1 + 4 + 8);  // an inner corner
+    EXPECT_EQ(layer("ground").grid.sheets[tile("ground", 0, 6).sheet - 1]->name, "forest_deep");
+}
+
+TEST_F(RoomFile, ACoverLooksExactlyLikeUnbrokenGround) {
+    const auto seen = [&](bool with_cover) {
+        std::vector<TileGrid::Tile> tiles;
+        for (int row = 0; row <= 6; ++row) {
+            for (int column = 0; column <= 10; ++column) {
+                const bool covered = with_cover && tile("secret1", column, row).sheet != 0;
+                tiles.push_back(tile(covered ? "secret1" : "ground", column, row));
+            }
+        }
+        return tiles;
+    };
+    sketch("..########\n", "floor = true");
+    const auto unbroken = seen(false);
+
+    sketch("..########\n..########\n..111oo###\n..########\n", "floor = true");
+    EXPECT_NE(seen(false), unbroken);
+    EXPECT_EQ(seen(true), unbroken);
+    EXPECT_FALSE(layer("secret1").drawn_by_room);
+}
+
+TEST_F(RoomFile, PlatformsOnANamedLayerAreOnlyPictures) {
+    sketch(".==\n", "layer = 'reveal'");
+    EXPECT_TRUE(placed("block_jump_on").empty());
+    ASSERT_EQ(layer("reveal").props.size(), 2U);
+    EXPECT_EQ(layer("reveal").props[0].at + layer("reveal").offset, (Vec2{16, 0}));
+}
+
+TEST_F(RoomFile, EveryWorldPlantsItsFloorsButNotWaterOrTakenCells) {
+    for (const std::string world : {"forest", "sky", "coral"}) {
+        load("size = [2400, 192]\nlevel = true\nworld = '" + world + R"('
+            fill = [{ with = "#", rect = [0, 10, 150, 2] },
+                    { with = "~", rect = [50, 9, 50, 1] },
+                    { with = "o", rect = [100, 9, 50, 1] }])");
+        EXPECT_NE(layer("Background").backdrop, nullptr);
+        EXPECT_GT(layer("props300").props.size(), 10U);
+        for (const Prop& prop : layer("props300").props) {
+            EXPECT_LT(prop.at.x, 50 * cell);
+            EXPECT_EQ(prop.at.y, 10 * cell);
+        }
+    }
 }
 
 TEST_F(RoomFile, ALoopEndsWhereItStartsAndRoundingCutsItsCorners) {

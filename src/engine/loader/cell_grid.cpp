@@ -44,8 +44,8 @@ CellRect bounds(const std::vector<Cell>& cells) {
 }
 
 std::uint32_t scramble(Cell at, std::uint32_t salt) {
-    std::uint32_t bits = salt;
-    for (const int part : {at.column, at.row, 0}) {
+    std::uint32_t bits = 0;
+    for (const int part : {static_cast<int>(salt), at.column, at.row, 0}) {
         bits = (bits + static_cast<std::uint32_t>(part) + 1) * 2654435761U;  // 2^32 over the golden ratio
         bits ^= bits >> 15;
     }

@@ -57,6 +57,11 @@ struct CellRect {
     }
 };
 
+/// A cell with its eight neighbours.
+constexpr CellRect around(Cell at) {
+    return {at.column - 1, at.row - 1, 3, 3};
+}
+
 /// One value for each cell of a room.
 template <class T>
 class CellGrid {

@@ -14,9 +14,6 @@ constexpr int prop_depth = 300;
 constexpr int wall_depth = 400;
 constexpr int backdrop_depth = 1000;
 
-/// How far from a cell, in cells, the tiles depend on whether it is ground.
-constexpr int tile_reach = 1;
-
 LayerData read_layer(Value table, const Catalog& catalog) {
     table.allow({"name", "depth", "picture", "offset", "follow", "repeat_vertically", "hidden"});
     LayerData layer{.name = table["name"].text(),
@@ -79,7 +76,8 @@ public:
         CellMask seeming_ground = ground_;
         area.each([&](Cell at) {
             if (!covered_[at]) return;
-            walls.set(at, true);
+            // A wall's stones reach beyond their cell, and would peep out of the secret's mouth.
+            if (around(at).all([this](Cell near) { return !is_outside(near); })) walls.set(at, true);
             seeming_ground.set(at, true);
         });
         const GroundTiler real(ground_, tiles);
@@ -159,8 +157,7 @@ private:
         const CellRect& area = plan_.area();
         const CellMask own = mask_of(overlay.ground, area);
         CellMask near(area);
-        for (const Cell at : overlay.ground)
-            near.fill(CellRect{at.column, at.row, 1, 1}.grown(tile_reach), true);
+        for (const Cell at : overlay.ground) near.fill(around(at), true);
         const auto belongs = [&](Cell corner) {
             if (shape_at(own, corner) != 0) return true;
             return shape_at(near, corner) != 0 && shape_at(covered_, corner) == 0 &&
@@ -168,8 +165,7 @@ private:
         };
 
         LayerData layer{.name = name, .drawn_by_room = false, .offset = corner_tile_offset};
-        layer.grid =
-            seeming.grid(corners_of(bounds(overlay.ground).grown(tile_reach).clipped(area)), belongs);
+        layer.grid = seeming.grid(corners_of(bounds(overlay.ground).grown(1).clipped(area)), belongs);
         layer.props = platform_props(mask_of(overlay.platforms, area), tiles, layer.offset);
         for (const Cell at : overlay.ground) {
             if (is_doorstep(at)) layer.props.push_back({tiles.crack, at.corner() - layer.offset});
@@ -177,11 +173,12 @@ private:
         layers_.push_back(std::move(layer));
     }
 
+    bool is_outside(Cell at) const { return !ground_[at] && !covered_[at]; }
+
     /// Whether a covered cell is the lowest, or the leftmost, of an opening to the outside.
     bool is_doorstep(Cell at) const {
-        const auto outside = [&](Cell near) { return !ground_[near] && !covered_[near]; };
-        const bool in_wall = outside(at.moved(-1, 0)) || outside(at.moved(1, 0));
-        const bool in_floor = outside(at.moved(0, -1)) || outside(at.moved(0, 1));
+        const bool in_wall = is_outside(at.moved(-1, 0)) || is_outside(at.moved(1, 0));
+        const bool in_floor = is_outside(at.moved(0, -1)) || is_outside(at.moved(0, 1));
         return !ground_[at] &&
                ((in_wall && !covered_[at.moved(0, 1)]) || (in_floor && !covered_[at.moved(-1, 0)]));
     }

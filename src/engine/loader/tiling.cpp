@@ -36,10 +36,8 @@ int shape_at(const CellMask& cells, Cell corner) {
 
 GroundTiler::GroundTiler(CellMask ground, const TileSet& tiles)
     : ground_(std::move(ground)), buried_(ground_.area()), tiles_(tiles) {
-    ground_.area().each([&](Cell at) {
-        buried_.set(at,
-                    CellRect{at.column, at.row, 1, 1}.grown(1).all([&](Cell near) { return ground_[near]; }));
-    });
+    ground_.area().each(
+        [&](Cell at) { buried_.set(at, around(at).all([&](Cell near) { return ground_[near]; })); });
 }
 
 TileGrid::Tile GroundTiler::tile(Cell corner) const {
