@@ -3,8 +3,11 @@
 namespace driftpop {
 
 void add_core_kinds(Catalog& catalog) {
+    add_activation_zone(catalog);
     add_effects(catalog);
+    add_level_controller(catalog);
     add_level_kinds(catalog);
+    add_loader(catalog);
     add_wipes(catalog);
 }
 

@@ -3,6 +3,13 @@
 namespace driftpop {
 
 void add_hero_kinds(Catalog& catalog) {
+    add_dust(catalog);
+    add_hero(catalog);
+    add_one_way_platforms(catalog);
+    add_revival(catalog);
+    add_spikes(catalog);
+    add_start_marker(catalog);
+    add_water(catalog);
     add_boubles(catalog);
     add_dormant_wipes(catalog);
     add_exit_hole(catalog);
