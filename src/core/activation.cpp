@@ -10,8 +10,8 @@ namespace {
 
 constexpr double view_margin = 16;  // units
 
-constexpr KindOf<Instance> never_deactive{"never_deactive",
-                                          {.box = one_cell, .traits = trait::never_suspended | trait::placeable}};
+constexpr KindOf<Instance> never_deactive{
+    "never_deactive", {.box = one_cell, .traits = trait::never_suspended | trait::placeable}};
 
 bool is_secret_zone(const Instance& instance) {
     return instance.kind().def().parent == &kind::secret_parent;
@@ -46,7 +46,8 @@ void run_activation_pass(Room& room) {
         const Kind& kind = instance->kind();
         if (is_open_block(*instance)) {
             instance->suspend();  // until its switch closes it
-        } else if (kind.has(trait::never_suspended) || is_secret_zone(*instance) || lies_in(zones, *instance)) {
+        } else if (kind.has(trait::never_suspended) || is_secret_zone(*instance) ||
+                   lies_in(zones, *instance)) {
             if (instance->has_body() && !kind.has(trait::switches_own_body)) instance->body().set_on(true);
         } else {
             if (instance->has_body() && !kind.has(trait::always_solid)) instance->body().set_on(false);
@@ -59,7 +60,8 @@ void freeze_level(Instance& overlay) {
     Room& room = overlay.room();
     room.pause_physics(true);
     for (Instance* instance : room.awake_instances()) {
-        const bool spared = instance == &overlay || instance->kind().has(trait::never_frozen) || is_secret_zone(*instance);
+        const bool spared =
+            instance == &overlay || instance->kind().has(trait::never_frozen) || is_secret_zone(*instance);
         if (!spared) instance->suspend();
     }
 }

@@ -28,8 +28,8 @@ double lowest_view_edge(const Room& room) {
 
 }  // namespace
 
-constinit const KindOf<LevelController> kind::camera_controll{"camera_controll",
-                                                              {.traits = trait::never_suspended | trait::placeable}};
+constinit const KindOf<LevelController> kind::camera_controll{
+    "camera_controll", {.traits = trait::never_suspended | trait::placeable}};
 
 Vec2 within_camera_bounds(const Actor& anyone, Vec2 corner) {
     const Globals& globals = anyone.globals();
@@ -93,7 +93,8 @@ void LevelController::follow(const Instance& hero) {
     const Rect& view = room().view;
     const Box box = hero.box();
     centre_on(hero.x);
-    if (hero.y - view.y < landing_line && room().meets(kind::block, across(box.left + 1, box.right, hero.y + 1))) {
+    if (hero.y - view.y < landing_line &&
+        room().meets(kind::block, across(box.left + 1, box.right, hero.y + 1))) {
         viewy_set = hero.y;
     }
     if (viewy_set && greater(view.y + camera_feet_line, *viewy_set)) viewy = view.y - 1;
@@ -109,12 +110,14 @@ void LevelController::draw_overlay(Canvas& canvas) {
     constexpr double heart_pitch = 17;  // units
     const double right = globals().width;
     for (int i = 0; i < hp_max; ++i) {
-        draw_enlarged(canvas, pic::spr_gui_heart, globals().char_hp.get() > i ? 0 : 1, {1 + heart_pitch * i, 0});
+        draw_enlarged(canvas, pic::spr_gui_heart, globals().char_hp.get() > i ? 0 : 1,
+                      {1 + heart_pitch * i, 0});
     }
     draw_enlarged(canvas, pic::spr_pause, controls().held(pause_key) ? 1 : 0, {right - 19, 1});
     draw_enlarged(canvas, pic::spr_gamepad_icon, controls().held(editor_key) ? 1 : 0, {right - 59, 1});
     draw_enlarged(canvas, pic::spr_gui_coin, 0, {right - 104, 0});
-    canvas.text(font::font0, fmt::format("{:.0f}", globals().coins.get()), Vec2{right - 88, 2} * pixels_per_unit);
+    canvas.text(font::font0, fmt::format("{:.0f}", globals().coins.get()),
+                Vec2{right - 88, 2} * pixels_per_unit);
 }
 
 void add_level_controller(Catalog& catalog) {

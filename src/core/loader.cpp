@@ -63,7 +63,8 @@ void Loader::step() {
 
 void Loader::draw_overlay(Canvas& canvas) {
     const Vec2 caption{canvas.visible().width / 2, 1.0 * globals().high};
-    canvas.text(font::font_loading, setup ? "COMPLETE" : "NOW LOADING ...", caption, {.align = Align::centre});
+    canvas.text(font::font_loading, setup ? "COMPLETE" : "NOW LOADING ...", caption,
+                {.align = Align::centre});
 
     const Vec2 bar = caption + Vec2{-144, 24};
     constexpr Vec2 enlarged{pixels_per_unit, pixels_per_unit};

@@ -14,7 +14,8 @@ namespace driftpop {
 namespace {
 
 // His shape ends where his box does, so the wall probes stay clear of a wall that he leans on.
-constexpr BodyDef hero_body{.motion = Motion::falling, .shape = Rect{-5, -14, 10, 14}, .mass = 1.78, .friction = 0};
+constexpr BodyDef hero_body{
+    .motion = Motion::falling, .shape = Rect{-5, -14, 10, 14}, .mass = 1.78, .friction = 0};
 
 }  // namespace
 
@@ -49,7 +50,8 @@ void Hero::add_movement_keys() {
     layout_ = KeyLayout(globals());
     for (std::size_t i = 0; i < movement_keys_.size(); ++i) {
         controls().remove_touch_key(movement_keys_[i]);
-        movement_keys_[i] = controls().add_touch_key(KeyLayout::codes[i], layout_.touch_area(KeyLayout::codes[i]));
+        movement_keys_[i] =
+            controls().add_touch_key(KeyLayout::codes[i], layout_.touch_area(KeyLayout::codes[i]));
     }
 }
 

@@ -13,8 +13,8 @@
 namespace driftpop {
 namespace {
 
-constexpr double stomp_force = 2400;         // newtons; lifts him 49 units
-constexpr double stomp_depth = 8;            // units below an enemy's top down to which a landing is a stomp
+constexpr double stomp_force = 2400;  // newtons; lifts him 49 units
+constexpr double stomp_depth = 8;     // units below an enemy's top down to which a landing is a stomp
 constexpr Vec2 knock_back_force{-500, -1500};  // newtons, for a hero who faces right
 constexpr int knock_back_frames = 25;
 constexpr int white_frames = 7;
@@ -93,7 +93,8 @@ void Hero::touch_water() {
 void Hero::touch_boss_or_hazard() {
     if (globals().char_hit_delay > 0) return;
     if (room().meets(kind::obj_boss, box())) take_hit();
-    if (Hazard* hazard = room().find(kind::trap_spine, exact(box()), [](const Hazard& near) { return near.hurts(); })) {
+    if (Hazard* hazard =
+            room().find(kind::trap_spine, exact(box()), [](const Hazard& near) { return near.hurts(); })) {
         hazard->delete_ = true;
         take_hit();
     }

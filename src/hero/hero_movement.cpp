@@ -10,11 +10,11 @@ namespace driftpop {
 namespace {
 
 // The feel.
-constexpr double run_speed = 1.2;        // units a frame
-constexpr double jump_force = 2450;      // newtons; lifts him 51 units
-constexpr double fastest_fall = 4;       // units a frame
-constexpr double falling_look = 1.5;     // units a frame from which he looks as if falling
-constexpr double foothold_reach = 3;     // units above the ground from which he can take off
+constexpr double run_speed = 1.2;     // units a frame
+constexpr double jump_force = 2450;   // newtons; lifts him 51 units
+constexpr double fastest_fall = 4;    // units a frame
+constexpr double falling_look = 1.5;  // units a frame from which he looks as if falling
+constexpr double foothold_reach = 3;  // units above the ground from which he can take off
 constexpr int take_off_frames = 5;
 constexpr int frames_before_shot = 10;
 constexpr int attack_frames = 20;
@@ -30,8 +30,10 @@ public:
     double speedy = 0;
 };
 
-constexpr KindOf<Dust> char_smoke{"char_smoke", {.picture = &pic::spr_char_smoke, .depth = 20, .body = drifting_body}};
-constexpr KindOf<OneShot> char_smoke_jump{"char_smoke_jump", {.picture = &pic::spr_char_smoke_jump, .depth = 19}};
+constexpr KindOf<Dust> char_smoke{"char_smoke",
+                                  {.picture = &pic::spr_char_smoke, .depth = 20, .body = drifting_body}};
+constexpr KindOf<OneShot> char_smoke_jump{"char_smoke_jump",
+                                          {.picture = &pic::spr_char_smoke_jump, .depth = 19}};
 
 bool is_solid(const Instance& ground) {
     return ground.body().is_on();
@@ -90,7 +92,8 @@ void Hero::choose_ground_picture() {
 
 /// He has no friction of his own, so a joint makes moving ground carry him.
 void Hero::ride_moving_ground() {
-    const bool still_under_him = ridden_ && ridden_->is_awake() && is_solid(*ridden_) && sole(box(), 2).meets(*ridden_);
+    const bool still_under_him =
+        ridden_ && ridden_->is_awake() && is_solid(*ridden_) && sole(box(), 2).meets(*ridden_);
     if (!still_under_him) leave_moving_ground();
     // A joint made on the way up would end the jump there and then.
     if (riding_ || (jump && body().velocity().y < 0)) return;
@@ -111,7 +114,8 @@ void Hero::leave_moving_ground() {
 }
 
 void Hero::try_jump() {
-    const bool asked = controls().pressed(jump_key) || controls().pad_pressed(globals().gamepad_num, globals().gamepad_jump);
+    const bool asked =
+        controls().pressed(jump_key) || controls().pad_pressed(globals().gamepad_num, globals().gamepad_jump);
     if (!asked || jump || attack || !room().meets(kind::block, sole(box(), foothold_reach))) return;
     body().set_velocity_x(0);
     launch(jump_force);
@@ -144,7 +148,8 @@ void Hero::fall_and_land() {
 }
 
 void Hero::try_shot() {
-    const bool asked = controls().pressed(shoot_key) || controls().pad_pressed(globals().gamepad_num, globals().gamepad_shot);
+    const bool asked = controls().pressed(shoot_key) ||
+                       controls().pad_pressed(globals().gamepad_num, globals().gamepad_shot);
     if (!asked || attack) return;
     attack = true;
     picture = globals().char_spr_attack;

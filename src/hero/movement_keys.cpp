@@ -7,9 +7,9 @@
 namespace driftpop {
 namespace {
 
-constexpr double picture_side = 32;    // units
-constexpr double bottom_margin = 32;   // overlay pixels
-constexpr double touch_margin = 48;    // overlay pixels above a key, and on the side away from its neighbour
+constexpr double picture_side = 32;   // units
+constexpr double bottom_margin = 32;  // overlay pixels
+constexpr double touch_margin = 48;   // overlay pixels above a key, and on the side away from its neighbour
 constexpr double unlit_opacity = 0.3;
 
 const Picture& picture_of(KeyCode code) {

@@ -9,7 +9,10 @@ class OneWayPlatform : public Actor {
 public:
     /// A platform so many units wide, with its top-left corner at its position.
     static constexpr KindDef def(double width) {
-        return {.parent = &kind::block, .box = Box{0, 0, width - 1, 7}, .traits = trait::switches_own_body, .body = fixed_body};
+        return {.parent = &kind::block,
+                .box = Box{0, 0, width - 1, 7},
+                .traits = trait::switches_own_body,
+                .body = fixed_body};
     }
 
     void create() override { step(); }

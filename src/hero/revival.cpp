@@ -11,8 +11,8 @@
 namespace driftpop {
 namespace {
 
-constexpr int usual_wait = 50;        // frames
-constexpr double pan_speed = 2;       // units a frame on each axis
+constexpr int usual_wait = 50;         // frames
+constexpr double pan_speed = 2;        // units a frame on each axis
 constexpr double arrival_height = 16;  // units above the respawn point
 constexpr int revived_hearts = 2;
 
@@ -75,15 +75,16 @@ constexpr KindOf<DeathAnimation> death_animation{
     {.box = Hero::own_box,
      .traits = trait::never_suspended | trait::switches_own_body,
      .body = {.motion = Motion::falling, .solidity = Solidity::ghost, .mass = 7}}};
-constexpr KindOf<HeroMarker> hero_marker{"char_keep_secret",
-                                         {.box = Hero::own_box, .traits = trait::never_suspended | trait::never_frozen}};
+constexpr KindOf<HeroMarker> hero_marker{
+    "char_keep_secret", {.box = Hero::own_box, .traits = trait::never_suspended | trait::never_frozen}};
 
 }  // namespace
 
 namespace kind {
 constinit const Kind& char_death = death_animation;
 constinit const Kind& char_keep_secret = hero_marker;
-constinit const KindOf<Revival> char_respawn{"char_respawn", {.depth = -20, .traits = trait::never_suspended, .hidden = true}};
+constinit const KindOf<Revival> char_respawn{
+    "char_respawn", {.depth = -20, .traits = trait::never_suspended, .hidden = true}};
 constinit const KindOf<RestoredByRevival> restored_by_revival{"restored_by_revival"};
 }  // namespace kind
 

@@ -23,14 +23,16 @@ public:
         for (Vec2 at{first, 0}; at.x < std::min(area.right, view.right()); at.x += cell) {
             const bool is_surface = !room().meets(kind(), Vec2{at.x + cell / 2.0, area.top - 2});
             for (at.y = area.top; at.y < area.bottom; at.y += cell) {
-                canvas.picture(is_surface && at.y == area.top ? pic::spr_water_top : pic::spr_water, wave, at);
+                canvas.picture(is_surface && at.y == area.top ? pic::spr_water_top : pic::spr_water, wave,
+                               at);
             }
         }
     }
 };
 
 constexpr KindOf<Water> water_kind{"watter_a", {.box = one_cell, .depth = -2, .traits = trait::placeable}};
-constexpr KindOf<OneShot> splash_kind{"watter_blast", {.picture = &pic::spr_watter_blast}, {&snd::s_water_blash, 50}};
+constexpr KindOf<OneShot> splash_kind{
+    "watter_blast", {.picture = &pic::spr_watter_blast}, {&snd::s_water_blash, 50}};
 
 }  // namespace
 
