@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "baked/hero.hpp"
-#include "core/level_kinds.hpp"
 #include "core/room_numbers.hpp"
 #include "hero/bouble.hpp"
+#include "hero/hero.hpp"
 #include "hero/kinds.hpp"
 
 namespace driftpop {
@@ -159,7 +159,7 @@ public:
         if (!active) return;
         if (blink > 0) --blink;
         y -= rise;
-        if (Instance* hero = room().first(kind::camera_target)) hero->move_to(position());
+        if (Instance* hero = find_hero(room())) hero->move_to(position());
         room().remove_all(kind::obj_bouble);
     }
 

@@ -2,9 +2,9 @@
 
 #include "baked/hero.hpp"
 #include "baked/sounds.hpp"
-#include "core/level_kinds.hpp"
 #include "core/room_numbers.hpp"
 #include "core/wipes.hpp"
+#include "hero/hero.hpp"
 #include "hero/kinds.hpp"
 
 namespace driftpop {
@@ -100,7 +100,7 @@ public:
     }
 
     void draw(Canvas& canvas) override {
-        const Instance* hero = room().first(kind::camera_target);
+        const Instance* hero = find_hero(room());
         if (++count <= silhouette_frames && hero) {
             canvas.picture(*hero->picture, 0, position() + to_feet, {.shader_white = true});
         } else {

@@ -8,6 +8,8 @@
 #include "core/level_controller.hpp"
 #include "core/level_kinds.hpp"
 #include "engine/log.hpp"
+#include "hero/bouble.hpp"
+#include "hero/fairy.hpp"
 #include "hero/kinds.hpp"
 
 namespace driftpop {
@@ -16,6 +18,9 @@ namespace {
 // His shape ends where his box does, so the wall probes stay clear of a wall that he leans on.
 constexpr BodyDef hero_body{
     .motion = Motion::falling, .shape = Rect{-5, -14, 10, 14}, .mass = 1.78, .friction = 0};
+
+constexpr Vec2 mouth_offset{4, -10};  // from his feet, while he faces right
+constexpr double shot_speed = 2;      // units a frame
 
 }  // namespace
 
@@ -26,6 +31,7 @@ constinit const KindOf<Hero> kind::char_{"char",
                                           .body = hero_body}};
 
 void Hero::create() {
+    summon_fairy(*this);
     Globals& g = globals();
     picture = g.char_spr_idle;
     set_timer(seconds_timer, frames_per_second);
@@ -88,7 +94,10 @@ void Hero::count_second() {
     set_timer(seconds_timer, frames_per_second);
 }
 
-void Hero::fire_shot() {}
+void Hero::fire_shot() {
+    const Vec2 mouth = position() + Vec2{mouth_offset.x * facing(), mouth_offset.y};
+    room().spawn(kind::obj_bouble, mouth, -50).speed = shot_speed * facing();
+}
 
 void Hero::step() {
     open_overlays();

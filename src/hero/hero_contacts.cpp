@@ -4,7 +4,9 @@
 #include "core/level_controller.hpp"
 #include "core/level_kinds.hpp"
 #include "hero/boss_state.hpp"
+#include "hero/bouble.hpp"
 #include "hero/enemy.hpp"
+#include "hero/exit_hole.hpp"
 #include "hero/hazard.hpp"
 #include "hero/hero.hpp"
 #include "hero/revival.hpp"
@@ -13,8 +15,10 @@
 namespace driftpop {
 namespace {
 
-constexpr double stomp_force = 2400;  // newtons; lifts him 49 units
-constexpr double stomp_depth = 8;     // units below an enemy's top down to which a landing is a stomp
+constexpr double bounce_force = 2700;  // newtons; lifts him 62 units
+constexpr double bounce_height = 5;    // units above a bouble's centre from which a landing is a bounce
+constexpr double stomp_force = 2400;   // newtons; lifts him 49 units
+constexpr double stomp_depth = 8;      // units below an enemy's top down to which a landing is a stomp
 constexpr Vec2 knock_back_force{-500, -1500};  // newtons, for a hero who faces right
 constexpr int knock_back_frames = 25;
 constexpr int white_frames = 7;
@@ -26,7 +30,16 @@ constexpr int frames_crushed = 150;
 
 void Hero::open_overlays() {}
 
-void Hero::touch_exit() {}
+void Hero::touch_exit() {
+    const Instance* hole = room().find(kind::obj_black_hole, box());
+    if (!hole || win_game) return;
+    game().report(room().name() + "level_win", "level_win");
+    win_game = true;
+    play(snd::s_char_black_hole, 10);
+    room().spawn(kind::ex_flash, position(), -999);
+    park();
+    room().spawn(kind::char_black_hole_ex, hole->position());
+}
 
 void Hero::record_respawn_point() {
     const Instance* ground = room().find(kind::block, Vec2{x, y + 3});
@@ -65,7 +78,14 @@ void Hero::touch_things() {
     touch_boss_or_hazard();
 }
 
-void Hero::touch_bouble() {}
+void Hero::touch_bouble() {
+    FloatingBouble* bouble = room().find(kind::obj_bouble_big, exact(box()));
+    if (!bouble || at_most(body().velocity().y, 0) || y >= bouble->y - bounce_height) return;
+    launch(bounce_force);
+    bouble->delete_ = true;
+    play(snd::s_bouble_pop, 50);
+    game().audio().stop(snd::s_bouble_pop_no);
+}
 
 void Hero::touch_enemy() {
     Enemy* enemy = room().find(kind::obj_dog, box());

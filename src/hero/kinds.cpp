@@ -13,6 +13,8 @@ void add_hero_kinds(Catalog& catalog) {
     add_boubles(catalog);
     add_dormant_wipes(catalog);
     add_exit_hole(catalog);
+    add_fairy(catalog);
+    add_landing_puff(catalog);
 }
 
 }  // namespace driftpop

@@ -17,5 +17,7 @@ void add_water(Catalog& catalog);
 void add_boubles(Catalog& catalog);
 void add_dormant_wipes(Catalog& catalog);
 void add_exit_hole(Catalog& catalog);
+void add_fairy(Catalog& catalog);
+void add_landing_puff(Catalog& catalog);
 
 }  // namespace driftpop

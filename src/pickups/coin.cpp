@@ -5,7 +5,7 @@
 #include "baked/pickups.hpp"
 #include "baked/sounds.hpp"
 #include "core/effects.hpp"
-#include "core/level_kinds.hpp"
+#include "hero/hero.hpp"
 #include "hero/treasure.hpp"
 #include "pickups/kinds.hpp"
 
@@ -33,7 +33,7 @@ constexpr KindOf<CoinGlitter> obj_coin_ex{"obj_coin_ex", {.picture = &pic::spr_c
 class Money : public Treasure {
 public:
     void step() override {
-        if (room().meets(kind::camera_target, box())) collect();
+        if (room().meets(kind::char_, box())) collect();
     }
 
     void collect() override {
