@@ -96,8 +96,15 @@ private:
         return hero.position() + Vec2{-18.0 * hero.facing(), -26};
     }
 
-    static Vec2 aim_at(const Instance& quarry, Act errand) {
-        return errand == Act::fetch ? quarry.position() + Vec2{cell, cell} / 2 : quarry.box().middle();
+    Vec2 target() const { return {target_x, target_y}; }
+
+    /// Makes a coin's or an enemy's middle her target, and tells whether it is in sight.
+    bool aim_at(const Instance& quarry, Act errand) {
+        const Vec2 middle =
+            errand == Act::fetch ? quarry.position() + Vec2{cell, cell} / 2 : quarry.box().middle();
+        target_x = middle.x;
+        target_y = middle.y;
+        return On_Screen(room(), middle);
     }
 
     void give_heart() const {
@@ -110,15 +117,15 @@ private:
         const double top = room().view.y;
         Instance* found = room().find(wanted, Box{hero.x - lookout.reach, top, hero.x + lookout.reach,
                                                   top + globals().high - lookout.blind_bottom});
-        if (!found || !On_Screen(room(), aim_at(*found, errand))) return;
+        if (!found || !aim_at(*found, errand)) return;
         am = found;
         act = errand;
     }
 
     /// Flies one frame's worth, or stays and tells that she is near enough.
-    bool reach(Vec2 target, const Flight& flight) {
-        if (distance(position(), target) <= flight.near) return true;
-        const Vec2 move = (target - position()) * flight.share;
+    bool reach(Vec2 goal, const Flight& flight) {
+        if (distance(position(), goal) <= flight.near) return true;
+        const Vec2 move = (goal - position()) * flight.share;
         move_to(position() + move);
         face(greater(move.x, 0) ? 1 : -1);
         return false;
@@ -126,7 +133,7 @@ private:
 
     /// Gives the errand up when its object is gone or out of sight.
     bool errand_goes_on() {
-        if (am && am->is_awake() && On_Screen(room(), aim_at(*am, act))) return true;
+        if (am && am->is_awake() && aim_at(*am, act)) return true;
         am = {};
         act = Act::follow;
         return false;
@@ -137,13 +144,13 @@ private:
     }
 
     void fetch() {
-        if (errand_goes_on() && reach(aim_at(*am, act), fetching)) static_cast<Treasure&>(*am).collect();
+        if (errand_goes_on() && reach(target(), fetching)) static_cast<Treasure&>(*am).collect();
     }
 
     void strike() {
         if (!errand_goes_on()) {
             attack = 0;
-        } else if (reach(aim_at(*am, act), striking)) {
+        } else if (reach(target(), striking)) {
             attack = 0;
             static_cast<Enemy&>(*am).flip = true;
             play(snd::s_fairy_attack, 50);
@@ -155,6 +162,8 @@ private:
     int attack = 400;           ///< frames since the last strike; she arrives ready
     Act act = Act::follow;
     Handle<> am;  ///< the coin or enemy that she is after
+    double target_x = 0;
+    double target_y = 0;
 };
 
 constexpr KindOf<Fairy> fairy{"fairy",

@@ -6,7 +6,7 @@
 #include "baked/sounds.hpp"
 #include "hero/boss_state.hpp"
 #include "hero/enemy.hpp"
-#include "support/sandbox.hpp"
+#include "support/level.hpp"
 
 namespace driftpop {
 namespace {
@@ -33,7 +33,7 @@ TEST_F(Boubles, AShotFliesThenFloatsThenBursts) {
     shoot({100, 90}, -1);
     EXPECT_EQ(run_until([&] { return count("obj_bouble_big") == 1; }), 17);
     EXPECT_EQ(count("obj_bouble"), 0);
-    EXPECT_NEAR(first("obj_bouble_big")->x, 100 - 2 * 16, 0.01);  // the hero's own shots also fly in frame 0
+    EXPECT_NEAR(first("obj_bouble_big")->x, 100 - 2 * 16, 0.01);
 
     EXPECT_EQ(run_until([&] { return count("obj_bouble_big") == 0; }), 100);
     EXPECT_NEAR(first("object3")->y, 80, 0.01);
@@ -110,6 +110,38 @@ TEST_F(Boubles, ANewShotFreesTheBossAtOnceAndHitPointsStopAtZero) {
     run();
     EXPECT_EQ(room().all(hub).size(), 1U);
     EXPECT_EQ(globals.boss_hp, 0);
+}
+
+TEST(HerosBouble, LeavesHisMouthAfterTenFramesAndCarries34Units) {
+    Level level;
+    level.run(5, "A");
+    level.run(1, "J");
+    EXPECT_EQ(level.run_until([&] { return level.count("obj_bouble") == 1; }, 20, "J"), 10);
+    level.run(17, "J");
+    EXPECT_NEAR(distance(level.first("obj_bouble_big")->position(), level.hero->position() + Vec2{-38, -10}),
+                0, 0.2);
+}
+
+/// Blows a bouble toward a step, from the ground or in a jump, then jumps on it and holds right.
+bool climbs(double height, std::optional<int> shot_after_jump) {
+    Level level;
+    level.add_ground({260, Level::floor - height, 200, height});
+    level.run(5);
+    if (shot_after_jump) level.run(*shot_after_jump, "K");
+    level.run(1, "J");
+    level.run_until([&] { return level.count("obj_bouble_big") == 1 && level.hero->y > Level::floor - 1; });
+    level.run(2, "D");
+    const auto has_bounced = [&] { return level.heard(snd::s_bouble_pop) == 1; };
+    level.run_until([&] { return has_bounced() || level.hero->x >= 238; }, 60, "DK");
+    level.run_until(has_bounced, 60);
+    level.run(80, "D");
+    return level.hero->y < Level::floor - height + 1;
+}
+
+TEST(HerosBouble, LiftsHimOntoStepsThatNoJumpReaches) {
+    EXPECT_TRUE(climbs(64, {}));
+    EXPECT_FALSE(climbs(96, {}));
+    EXPECT_TRUE(climbs(96, 35));
 }
 
 }  // namespace
