@@ -23,6 +23,11 @@ void OneWayPlatform::step() {
     if (const Hero* hero = find_hero(room())) body().set_on(at_most(hero->y, y));
 }
 
+bool meets_wall(Room& room, const Probe& probe) {
+    const auto is_wall = [](const Instance& ground) { return !ground.kind().has(trait::switches_own_body); };
+    return room.find(kind::block, probe, is_wall) != nullptr;
+}
+
 void add_one_way_platforms(Catalog& catalog) {
     catalog.add(kind::block_jump_on, kind::block_jump_on32, kind::block_jump_on48, kind::block_jump_on64);
 }

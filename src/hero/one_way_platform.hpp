@@ -19,6 +19,9 @@ public:
     void step() override;
 };
 
+/// Whether the probe meets ground other than a one-way platform.
+bool meets_wall(Room& room, const Probe& probe);
+
 /// These are invisible; tiles or their maker show them.
 namespace kind {
 extern const KindOf<OneWayPlatform> block_jump_on;

@@ -1,0 +1,140 @@
+#include "baked/traps.hpp"
+#include "core/level_kinds.hpp"
+#include "traps/kinds.hpp"
+#include "traps/standable_base.hpp"
+#include "traps/stop_marker_law.hpp"
+
+namespace driftpop {
+namespace {
+
+/// The base of a shuttle. It runs between the stop markers by itself, from what its block hands it.
+class ShuttleBase : public Actor {
+public:
+    void take_over(const StopMarkerLaw& law) {
+        law_ = law;
+        body().set_velocity(law_.velocity());
+    }
+
+    void step() override {
+        law_.step(room(), box());
+        body().set_velocity(law_.velocity());
+    }
+
+private:
+    StopMarkerLaw law_{Axis::x, -1};
+};
+
+constexpr KindDef base{.parent = &kind::block, .depth = 50, .body = carrying_body};
+constexpr KindOf<ShuttleBase> trap_block_base{"trap_block_base", base.with(Box{0, 0, 47, 7})};
+constexpr KindOf<Instance> trap_block_base_up{"trap_block_base_up",
+                                              base.with(pic::spr_block_lift).with(trait::static_ground)};
+
+/// A one-way platform that runs between stop markers, or mirrors the master that drives it.
+class MovingBlock : public Actor {
+public:
+    struct Constants {
+        int first_target = 0;  ///< +1 or -1; a slave has none
+        const Kind* slave = nullptr;
+        bool feeds_base = true;  ///< else a base gets the block's motion only when it is made
+    };
+
+protected:
+    MovingBlock(const Constants& row, Axis axis, double base_slack)
+        : row_(row), law_{axis, static_cast<double>(row.first_target)}, trap_base_(*this, base_slack) {}
+
+    bool is_slave() const { return row_.first_target == 0; }
+
+    void run(const Box& feelers) {
+        if (!is_slave()) law_.step(room(), feelers);
+        move_by(law_);
+        if (!row_.slave) return;
+        for (Instance* slave : room().all(*row_.slave))
+            static_cast<MovingBlock*>(slave)->move_by(law_.mirrored());
+    }
+
+    const Constants& row_;
+    StopMarkerLaw law_;
+    StandableBase trap_base_;
+
+private:
+    virtual void feed_base() = 0;
+
+    void move_by(const StopMarkerLaw& law) {
+        law_ = law;
+        body().set_velocity(law_.velocity());
+        if (trap_base_ && row_.feeds_base) feed_base();
+    }
+};
+
+/// Runs left and right. The hero rides its base by his friction joint.
+class Shuttle : public MovingBlock {
+public:
+    explicit Shuttle(const Constants& row) : MovingBlock(row, Axis::x, 0) {}
+
+    void begin_step() override {
+        if (works_early()) work();
+    }
+    void step() override {
+        if (!works_early()) work();
+    }
+
+private:
+    /// A slave that never feeds its base must have this frame's motion before it makes one.
+    bool works_early() const { return row_.slave && !row_.feeds_base; }
+
+    void work() {
+        if (trap_base_.keep(trap_block_base)) feed_base();
+        run(box());
+    }
+
+    void feed_base() override { static_cast<ShuttleBase*>(trap_base_.get())->take_over(law_); }
+};
+
+/// Runs up and down. While it has a base, the base is drawn in its place, in front of the ground.
+class Lift : public MovingBlock {
+public:
+    explicit Lift(const Constants& row) : MovingBlock(row, Axis::y, 1) {}
+
+    void step() override {
+        if (Instance* made = trap_base_.keep(trap_block_base_up)) made->image_index = image_index;
+        const Box own = box();
+        run({own.left, own.top - feeler_reach, own.right, own.top + feeler_reach});
+        visible = !trap_base_;
+    }
+
+private:
+    static constexpr double feeler_reach = 16;  // units above and below its top edge
+
+    void feed_base() override { trap_base_.follow(); }
+};
+
+constexpr KindDef shuttle{
+    .picture = &pic::spr_block_shuttle, .depth = 50, .traits = trait::placeable, .body = drifting_body};
+constexpr KindDef lift = shuttle.with(pic::spr_block_lift).at_depth(210);
+
+constexpr KindOf<Shuttle> trap_block_go_leftA{"trap_block_go_leftA", shuttle};
+constexpr KindOf<Shuttle> trap_block_go_leftA1{"trap_block_go_leftA1", shuttle};
+constexpr KindOf<Shuttle> trap_block_go_right_pair{
+    "trap_block_go_right_pair", shuttle, {.feeds_base = false}};
+constexpr KindOf<Shuttle> shuttles[] = {
+    {"trap_block_go_right", shuttle, {+1}},
+    {"trap_block_go_left", shuttle, {-1}},
+    {"trap_block_go_rightA", shuttle, {+1, &trap_block_go_leftA}},
+    {"trap_block_go_rightA1", shuttle, {+1, &trap_block_go_leftA1}},
+    {"trap_block_go_right1_pair",
+     shuttle,
+     {.first_target = +1, .slave = &trap_block_go_right_pair, .feeds_base = false}},
+};
+
+constexpr KindOf<Lift> trap_block_go_down{"trap_block_go_down", lift};
+constexpr KindOf<Lift> trap_block_go_up{"trap_block_go_up", lift, {-1, &trap_block_go_down}};
+
+}  // namespace
+
+void add_moving_blocks(Catalog& catalog) {
+    catalog.add(shuttles, trap_block_go_leftA, trap_block_go_leftA1, trap_block_go_right_pair,
+                trap_block_base);
+    catalog.add(trap_block_go_up, trap_block_go_down, trap_block_base_up);
+}
+
+}  // namespace driftpop

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/instance.hpp"
+
+/// What knock slaves, gates and tongue bases share.
+namespace driftpop {
+
+/// Makes a piece of ground solid, or so absent that no contact test finds it.
+inline void set_solid(Instance& ground, bool solid) {
+    ground.body().set_on(solid);
+    solid ? ground.wake() : ground.suspend();
+}
+
+/// Stops an animation that has just ended on the frame at which it ended, whichever way it ran.
+inline void hold_end_frame(Instance& instance) {
+    instance.hold_frame(instance.image_speed > 0 ? instance.picture->frames - 1 : 0);
+}
+
+}  // namespace driftpop
