@@ -1,5 +1,3 @@
-#include <regex.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -74,17 +72,6 @@ void write_code(Studio& studio, const fs::path& folder) {
             throw Mistake(path.string() + ": cannot be written");
         }
     }
-}
-
-/// POSIX's matcher, since <regex> would double the time that the whole bake takes to compile.
-bool matches(const std::string& pattern, const std::string& text) {
-    regex_t compiled;
-    if (regcomp(&compiled, pattern.c_str(), REG_EXTENDED | REG_NOSUB) != 0) {
-        throw Mistake(cite(pattern) + " is not a regular expression");
-    }
-    const bool found = regexec(&compiled, text.c_str(), 0, nullptr, 0) == 0;
-    regfree(&compiled);
-    return found;
 }
 
 void write_sheet(Studio& studio, const fs::path& path, const std::string& pattern, const SheetStyle& style) {

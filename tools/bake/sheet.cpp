@@ -1,6 +1,7 @@
 #include "bake/sheet.hpp"
 
 #include <png.h>
+#include <regex.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -89,6 +90,17 @@ Image lay_out(std::span<const Picture* const> pictures, const Font& font, const 
 }
 
 }  // namespace
+
+// POSIX's matcher, since <regex> would double the time that the whole bake takes to compile.
+bool matches(const std::string& pattern, const std::string& text) {
+    regex_t compiled;
+    if (regcomp(&compiled, pattern.c_str(), REG_EXTENDED | REG_NOSUB) != 0) {
+        throw std::runtime_error("'" + pattern + "' is not a regular expression");
+    }
+    const bool found = regexec(&compiled, text.c_str(), 0, nullptr, 0) == 0;
+    regfree(&compiled);
+    return found;
+}
 
 Image draw_sheet(std::span<const Picture* const> pictures, std::span<const Colour> palette,
                  const Font& label_font, const SheetStyle& style) {

@@ -20,6 +20,9 @@ struct SheetStyle {
     int page_width = 1500;  ///< pixels; a wider frame widens the page
 };
 
+/// Whether a regular expression is found in the text. Throws std::runtime_error for a faulty one.
+bool matches(const std::string& pattern, const std::string& text);
+
 /// All frames of the pictures under their names, which are written in the glyphs of `label_font`.
 Image draw_sheet(std::span<const Picture* const> pictures, std::span<const Colour> palette,
                  const Font& label_font, const SheetStyle& style = {});

@@ -1,0 +1,57 @@
+#include <csignal>
+#include <cstdlib>
+#include <random>
+
+#include "core/room_numbers.hpp"
+#include "platform/build_settings.hpp"
+#include "platform/console_log.hpp"
+#include "platform/disk_files.hpp"
+#include "platform/host.hpp"
+#include "platform/options.hpp"
+
+namespace driftpop {
+namespace {
+
+/// A service that is not set here behaves as on a platform without it. One that answers later does
+/// so through `Host::post`.
+OutsideServices outside_services(const Options& /*options*/, Host& host) {
+    return {.system = host.system()};
+}
+
+void play(const Options& options, Log& log) {
+    const Assets assets;
+    assets.require_sounds();
+    const Device device = options.phone ? Device::phone(options.phone->x, options.phone->y) : Device{};
+    DiskFiles files(options.data_dir.empty() ? user_data_folder() : options.data_dir);
+    Host host(assets, log, device, options.fullscreen);
+
+    Game game({.files = files,
+               .log = log,
+               .rooms = assets.rooms(),
+               .songs = assets.songs(),
+               .seed = std::random_device{}(),
+               .device = device,
+               .services = outside_services(options, host),
+               .build = configured_build_settings()});
+    game.enter(room_name(room_number::boot));
+    host.play(game, [&](const Input& input) {
+        game.frame(input);
+        return true;
+    });
+}
+
+}  // namespace
+}  // namespace driftpop
+
+int main(int argc, char** argv) {
+    // Under a limit on file sizes, a save should fail like on a full disk and not end the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+    driftpop::ConsoleLog log;
+    try {
+        if (const auto options = driftpop::parse_options(argc, argv)) driftpop::play(*options, log);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        log.warn(error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,33 @@
+#include "dev/recording.hpp"
+
+#include <gtest/gtest.h>
+
+namespace driftpop {
+namespace {
+
+TEST(Recording, IsReadPlayedAndWrittenAgain) {
+    const Recording recording =
+        parse_recording("seed 7\n\n2 -   # wait\n1 KD\n1 DK\n1 7<\n2 A @552,288.5\n", "run.keys");
+    EXPECT_EQ(recording.frames(), 7);
+
+    Recording copy{.seed = recording.seed};
+    Playback playback(recording);
+    while (!playback.finished()) copy.append(playback.next());
+    EXPECT_EQ(to_text(copy), "seed 7\n2 -\n2 DK\n1 7<\n2 A @552,288.5\n");
+    EXPECT_TRUE(playback.next().keys.none());
+}
+
+TEST(Recording, NamesTheFileAndLineOfAMistake) {
+    for (const char* line :
+         {"x D", "0 D", "-3 D", "99999999999 D", "5", "5 d", "5 @3", "5 @3,nan", "seed 2"}) {
+        try {
+            parse_recording(std::string("seed 1\n1 -\n") + line, "run.keys");
+            ADD_FAILURE() << line << " was accepted";
+        } catch (const std::runtime_error& error) {
+            EXPECT_TRUE(std::string_view(error.what()).starts_with("run.keys:3: ")) << error.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace driftpop

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/geometry.hpp"
+
+/// The commands of driftpop-dev, each in a file of its name. They throw on a finding or a bad file.
+/// A `room` is a room's name or the path of a room file.
+namespace driftpop::command {
+
+struct RunRequest {
+    std::string room;
+    std::string input;
+    std::optional<long> frames;
+    std::optional<std::uint64_t> seed;
+    std::string data_dir;
+    std::vector<std::string> traced;
+    std::string shot;
+    int shot_every = 0;
+    long shot_from = 1;
+    bool window = false;
+    std::optional<Vec2> phone;
+};
+void run(const RunRequest& request);
+
+struct PictureRequest {
+    std::string room;
+    std::string file;
+    std::optional<Rect> crop;
+    int scale = 1;
+    bool marks = false;
+};
+void picture(const PictureRequest& request);
+
+struct SheetRequest {
+    std::string file;
+    std::string pattern = ".";
+    int scale = 3;
+};
+void sheet(const SheetRequest& request);
+
+struct MonkeyRequest {
+    std::string room;
+    long frames = 10000;
+    std::uint64_t seed = 1;
+    std::optional<Vec2> phone;
+};
+void monkey(const MonkeyRequest& request);
+
+struct BenchRequest {
+    std::vector<std::string> recordings;  ///< none means every playthrough
+};
+void bench(const BenchRequest& request);
+
+}  // namespace driftpop::command

@@ -1,0 +1,117 @@
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+#include <array>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+#include "dev/commands.hpp"
+#include "platform/options.hpp"
+
+namespace driftpop::command {
+namespace {
+
+/// Adds a command, and gives the request that its options have to fill.
+template <class Request>
+std::pair<CLI::App&, Request&> add(CLI::App& tool, const char* name, void (*command)(const Request&),
+                                   const char* description) {
+    const auto request = std::make_shared<Request>();
+    CLI::App* app = tool.add_subcommand(name, description)->callback([=] { command(*request); });
+    return {*app, *request};
+}
+
+void add_room(CLI::App& app, std::string& room) {
+    app.add_option("ROOM", room, "A room's name, or the path of a room file")->required();
+}
+
+void add_phone(CLI::App& app, std::optional<Vec2>& phone) {
+    const auto set = [&phone](const std::string& text) { phone = parse_display(text); };
+    app.add_option_function<std::string>("--phone", set, "Run as on a phone with this display")
+        ->type_name("WxH");
+}
+
+CLI::Validator at_least(long least) {
+    return CLI::Range(least, 1'000'000'000L).description("");
+}
+
+void add_run(CLI::App& tool) {
+    auto [app, request] = add(tool, "run", run, "Run a room, by default without a window");
+    add_room(app, request.room);
+    app.add_option("--input", request.input, "A recording to play")->type_name("FILE");
+    app.add_option("--frames", request.frames, "Stop after so many, not at the input's end")
+        ->check(at_least(0));
+    app.add_option("--seed", request.seed, "In place of the recording's");
+    app.add_option("--data-dir", request.data_dir, "In place of a temporary save")->type_name("DIR");
+    app.add_option("--trace", request.traced, "Print where the instances of this kind are, every frame")
+        ->type_name("KIND")
+        ->allow_extra_args(false);
+    auto* shot = app.add_option("--shot", request.shot, "Save the last frame")->type_name("FILE.png");
+    auto* every =
+        app.add_option("--shot-every", request.shot_every, "Save every Nth frame instead, side by side")
+            ->check(at_least(1))
+            ->needs(shot);
+    app.add_option("--shot-from", request.shot_from, "The first of those frames")
+        ->check(at_least(1))
+        ->needs(every);
+    app.add_flag("--window", request.window, "At playing speed, in a window; without --input you play");
+    add_phone(app, request.phone);
+}
+
+void add_picture(CLI::App& tool) {
+    auto [app, request] = add(tool, "picture", picture, "Draw a whole room, its covers half transparent");
+    add_room(app, request.room);
+    app.add_option("FILE", request.file, "The PNG file to write")->required();
+    using Numbers = std::array<int, 4>;
+    const auto set_crop = [&crop = request.crop](const Numbers& n) { crop = Rect(n[0], n[1], n[2], n[3]); };
+    app.add_option_function<Numbers>("--crop", set_crop, "Only this area, in units")
+        ->delimiter(',')
+        ->type_name("X,Y,W,H");
+    app.add_option("--scale", request.scale, "Pixels a unit")->check(CLI::Range(1, 8));
+    app.add_flag("--marks", request.marks, "Add a ruler, the paths and the outlines of what is invisible");
+}
+
+void add_sheet(CLI::App& tool) {
+    auto [app, request] =
+        add(tool, "sheet", sheet, "Draw the pictures with all their frames, names and boxes");
+    app.add_option("FILE", request.file, "The PNG file to write")->required();
+    app.add_option("PATTERN", request.pattern, "A regular expression to search for in the names");
+    app.add_option("--scale", request.scale, "Pixels a unit")->check(CLI::Range(1, 32));
+}
+
+void add_monkey(CLI::App& tool) {
+    auto [app, request] = add(tool, "monkey", monkey, "Play at random, and fail on a broken invariant");
+    add_room(app, request.room);
+    app.add_option("--frames", request.frames, "How long")->check(at_least(0))->capture_default_str();
+    app.add_option("--seed", request.seed, "The same seed gives the same run")->capture_default_str();
+    add_phone(app, request.phone);
+}
+
+void add_bench(CLI::App& tool) {
+    auto [app, request] = add(tool, "bench", bench, "Time every playthrough, without and with drawing");
+    app.add_option("RECORDING", request.recordings, "Only these, each named after its room");
+}
+
+void obey(int argc, char** argv) {
+    CLI::App tool("Tools for those who make Driftpop.", "driftpop-dev");
+    tool.require_subcommand(1);
+    for (const auto add_command : {add_run, add_picture, add_sheet, add_monkey, add_bench}) add_command(tool);
+    try {
+        tool.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        tool.exit(request);
+    }
+}
+
+}  // namespace
+}  // namespace driftpop::command
+
+int main(int argc, char** argv) {
+    try {
+        driftpop::command::obey(argc, argv);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
