@@ -9,7 +9,10 @@ namespace {
 /// black bar above and below.
 class InputDevicesTest : public testing::Test {
 protected:
-    InputDevicesTest() { SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1"); }
+    static void SetUpTestSuite() {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    }
 
     Input frame() {
         for (SDL_Event event; SDL_PollEvent(&event);) devices.handle(event);
@@ -27,6 +30,7 @@ protected:
         push({.button = {.type = type, .which = device, .button = SDL_BUTTON_LEFT, .x = x, .y = y}});
     }
 
+    sdl::Subsystem video{SDL_INIT_VIDEO};
     InputDevices devices;
 };
 

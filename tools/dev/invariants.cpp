@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/level_kinds.hpp"
+#include "hero/hero.hpp"
 
 namespace driftpop {
 namespace {
@@ -42,15 +42,13 @@ Finding check_instances(Game& game) {
 }
 
 Finding check_hero(Game& game) {
-    constexpr Vec2 parking_place{-99, -99};
     Room& room = game.room();
-    const std::vector<Instance*> heroes = room.all(kind::camera_target);
+    const std::vector<Hero*> heroes = room.all(kind::char_);
     if (heroes.size() > 1) return fmt::format("{} heroes", heroes.size());
-    for (const Instance* hero : heroes) {
-        // He may jump above the room, and he falls a little while he is parked.
-        const bool parked = !hero->visible || std::abs(hero->x - parking_place.x) < cell;
+    for (const Hero* hero : heroes) {
+        // The top is open: he may jump above the room.
         const bool inside = hero->x >= 0 && hero->x <= room.size().x && hero->y <= room.size().y;
-        if (!parked && !inside)
+        if (!hero->is_parked() && !inside)
             return fmt::format("the hero has left the room at {:.1f}, {:.1f}", hero->x, hero->y);
     }
     return std::nullopt;
