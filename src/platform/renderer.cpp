@@ -1,6 +1,7 @@
 #include "platform/renderer.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace driftpop {
@@ -25,6 +26,26 @@ bool is_steady(Vec2 scale) {
     constexpr double largest = 4;
     const double size = std::abs(scale.x);
     return size == std::abs(scale.y) && size == std::floor(size) && size <= largest;
+}
+
+/// Along one axis: `count` pixels of a picture, which cover `length` pixels of the screen.
+struct Slice {
+    int from, count, to, length;
+};
+
+/// What shows between `low` and `high` of `size` pixels that are stretched over `length` from `start`
+/// on: the pixel cut by `low`, the whole ones, and the pixel cut by `high`. Left to cut a stretched
+/// picture itself, the software renderer would stretch the rest out of shape.
+std::array<Slice, 3> slices(int size, int start, int length, int low, int high) {
+    const double step = static_cast<double>(length) / size;
+    const auto slice = [&](int first, int end) {
+        const auto edge = [&](int pixel) { return std::clamp(start + nearest(pixel * step), low, high); };
+        const bool exists = first >= 0 && end <= size;
+        return Slice{first, end - first, edge(first), exists ? edge(end) - edge(first) : 0};
+    };
+    const int first = static_cast<int>(std::clamp<double>(std::ceil((low - start) / step), 0, size));
+    const int end = static_cast<int>(std::clamp<double>(std::floor((high - start) / step), first, size));
+    return {slice(first - 1, first), slice(first, end), slice(end, end + 1)};
 }
 
 }  // namespace
@@ -124,28 +145,19 @@ void Renderer::copy(const drawn::Image& image) {
     } else if (enlarged) {
         SDL_RenderCopy(&renderer_, texture, nullptr, &target);
     } else {
-        copy_stretched(texture, picture, target);
+        copy_stretched(texture, picture, target, clip_of(style));
     }
 }
 
-/// Copies only those of the picture's pixels that show. The software renderer would stretch all of
-/// them first, even over the length of a room.
-void Renderer::copy_stretched(SDL_Texture* texture, const Picture& picture, const SDL_Rect& target) {
-    struct Part {
-        int from, count, to, length;
-    };
-    const auto visible = [](int size, int start, int length, int screen) {
-        const double step = static_cast<double>(length) / size;
-        const int first = static_cast<int>(std::clamp<double>(std::floor(-start / step), 0, size));
-        const int last = static_cast<int>(std::clamp<double>(std::ceil((screen - start) / step), 0, size));
-        const int to = nearest(first * step);
-        return Part{first, last - first, start + to, nearest(last * step) - to};
-    };
-    const Part across = visible(picture.width, target.x, target.w, x_.pixels);
-    const Part down = visible(picture.height, target.y, target.h, y_.pixels);
-    const SDL_Rect from{across.from, down.from, across.count, down.count};
-    const SDL_Rect to{across.to, down.to, across.length, down.length};
-    if (!SDL_RectEmpty(&to)) SDL_RenderCopy(&renderer_, texture, &from, &to);
+void Renderer::copy_stretched(SDL_Texture* texture, const Picture& picture, const SDL_Rect& target,
+                              const SDL_Rect& clip) {
+    for (const Slice& down : slices(picture.height, target.y, target.h, clip.y, clip.y + clip.h)) {
+        for (const Slice& across : slices(picture.width, target.x, target.w, clip.x, clip.x + clip.w)) {
+            const SDL_Rect from{across.from, down.from, across.count, down.count};
+            const SDL_Rect to{across.to, down.to, across.length, down.length};
+            if (!SDL_RectEmpty(&to)) SDL_RenderCopy(&renderer_, texture, &from, &to);
+        }
+    }
 }
 
 void Renderer::draw(const drawn::Text& text) {
