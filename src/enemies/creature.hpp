@@ -8,11 +8,12 @@ namespace driftpop {
 constexpr int voice_priority = 50;  ///< of the sounds that enemies make
 constexpr int shot_priority = 10;   ///< of the sounds of what they shoot
 
+constexpr Rect creature_shape{-6, -14, 12, 14};
 /// Slides without friction, at the speed that is written into it.
 constexpr BodyDef walker_body{
-    .motion = Motion::falling, .shape = Rect{-6, -14, 12, 14}, .mass = 1.85, .friction = 0};
+    .motion = Motion::falling, .shape = creature_shape, .mass = 1.85, .friction = 0};
 /// Grips the ground, so that it stays where it lands. The jumps' forces are tuned to its mass.
-constexpr BodyDef jumper_body{.motion = Motion::falling, .shape = Rect{-6, -14, 12, 14}, .mass = 1.86};
+constexpr BodyDef jumper_body{.motion = Motion::falling, .shape = creature_shape, .mass = 1.86};
 
 /// An enemy that ends in a white flash and a pop when it is stomped or struck.
 class Creature : public Enemy {
