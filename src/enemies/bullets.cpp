@@ -21,7 +21,8 @@ constexpr KindDef bullet{.parent = &kind::obj_tre_bullet, .body = drifting_body}
 }  // namespace
 
 namespace kind {
-constinit const KindOf<EnemyBullet> obj_tre_bullet{"obj_tre_bullet", bullet.under(trap_spine).with(pic::spr_tre_bullet)};
+constinit const KindOf<EnemyBullet> obj_tre_bullet{"obj_tre_bullet",
+                                                   bullet.under(trap_spine).with(pic::spr_tre_bullet)};
 constinit const KindOf<EnemyBullet> obj_tre_bullet1{"obj_tre_bullet1", bullet.with(pic::spr_tre_bullet1)};
 constinit const KindOf<EnemyBullet> obj_tre_bullet11{"obj_tre_bullet11", bullet.with(pic::spr_tre_bullet11)};
 constinit const Kind& object29 = shot_burst;
@@ -35,7 +36,8 @@ void EnemyBullet::step() {
     const Circle core{position(), 2};
     if (delete_) burst();
     if (room().meets(kind::block, core)) burst();
-    if (Hazard* other = room().find(kind::trap_spine, exact(core), [&](const Hazard& h) { return &h != this; })) {
+    if (Hazard* other =
+            room().find(kind::trap_spine, exact(core), [&](const Hazard& h) { return &h != this; })) {
         // Once this one is gone, a bullet that steps later would find nothing to burst on.
         if (other->kind().is(kind::obj_tre_bullet)) other->delete_ = true;
         burst();

@@ -3,7 +3,7 @@
 #include "enemies/creature.hpp"
 #include "enemies/kinds.hpp"
 #include "enemies/senses.hpp"
-#include "hero/boubles.hpp"
+#include "hero/bouble.hpp"
 #include "hero/hazard.hpp"
 
 /// The crab and its shell are hazards, not enemies: nothing stomps, traps or strikes them.
@@ -49,8 +49,11 @@ private:
 };
 
 /// Without a little bounce the crab is seldom seen falling while it touches the floor, and never runs.
-constexpr BodyDef crab_body{
-    .motion = Motion::falling, .shape = creature_shape, .mass = jumper_body.mass, .friction = 0, .restitution = 0.1};
+constexpr BodyDef crab_body{.motion = Motion::falling,
+                            .shape = creature_shape,
+                            .mass = jumper_body.mass,
+                            .friction = 0,
+                            .restitution = 0.1};
 
 constexpr KindDef armoured{.parent = &kind::trap_spine};
 constexpr KindOf<Crab> obj_crap{"obj_crap", armoured.with(pic::spr_crap).with(crab_body)};
@@ -64,7 +67,10 @@ void Crab::charge() {
     const Box own = box();
     const double ahead = speed_sign < 0 ? own.left - 2 : own.right + 2;
     if (speed_sign == 0 || !room().meets(kind::block, upright(ahead, own.top, own.bottom - 2))) return;
-    room().spawn(obj_crap_shell, position(), depth).body().apply_force({-speed_sign * rebound_force.x, rebound_force.y});
+    room()
+        .spawn(obj_crap_shell, position(), depth)
+        .body()
+        .apply_force({-speed_sign * rebound_force.x, rebound_force.y});
     remove();
 }
 

@@ -105,12 +105,15 @@ private:
 };
 
 constexpr KindDef thorny = enemy_def.with(trait::always_harmful);
-constexpr BodyDef weightless_body{.motion = Motion::falling, .shape = creature_shape, .friction = 0, .gravity = 0};
+constexpr BodyDef weightless_body{
+    .motion = Motion::falling, .shape = creature_shape, .friction = 0, .gravity = 0};
 
 constexpr KindOf<CeilingCrawler> obj_crapy{"obj_crapy", thorny.with(pic::spr_crapy).with(drifting_body)};
-constexpr KindOf<DroppedCrawler> obj_crapy_drop{"obj_crapy_drop", enemy_def.with(pic::spr_crapy_drop).with(walker_body)};
+constexpr KindOf<DroppedCrawler> obj_crapy_drop{"obj_crapy_drop",
+                                                enemy_def.with(pic::spr_crapy_drop).with(walker_body)};
 constexpr KindOf<FloorCrawler> obj_crapy1{"obj_crapy1", thorny.with(pic::spr_crapy1).with(walker_body)};
-constexpr KindOf<RisingCrawler> obj_crapy_up{"obj_crapy_up", thorny.with(pic::spr_crapy_up).with(weightless_body)};
+constexpr KindOf<RisingCrawler> obj_crapy_up{"obj_crapy_up",
+                                             thorny.with(pic::spr_crapy_up).with(weightless_body)};
 
 void CeilingCrawler::on_timer(int /*id*/) {
     become(obj_crapy_drop, position() + letting_go);

@@ -91,7 +91,8 @@ public:
 
     void step() override {
         active = active || room().meets(kind::char_, Line{position(), position() + *row_.arming_end});
-        if (!active || !room().meets(kind::char_, Line{ahead(row_.launch.from), ahead(row_.launch.to)})) return;
+        if (!active || !room().meets(kind::char_, Line{ahead(row_.launch.from), ahead(row_.launch.to)}))
+            return;
 
         Frog& frog = room().spawn(obj_frog, position(), depth);
         frog.face(facing());

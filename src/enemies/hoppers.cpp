@@ -122,7 +122,8 @@ constexpr KindOf<Hopper> hoppers[] = {
     {"obj_smile", jumper.with(pic::spr_smile), {+1}},
     {"obj_smile_go_left", jumper.with(pic::spr_smile), {-1}},
 };
-constexpr KindOf<SpikedHopper> obj_spine_jump{"obj_spine_jump", jumper.with(pic::sprite94).with(trait::always_harmful)};
+constexpr KindOf<SpikedHopper> obj_spine_jump{"obj_spine_jump",
+                                              jumper.with(pic::sprite94).with(trait::always_harmful)};
 
 }  // namespace
 

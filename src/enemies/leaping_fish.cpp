@@ -8,7 +8,7 @@ namespace driftpop {
 namespace {
 
 constexpr int fish_depth = 10;
-constexpr int splash_depth = fish_depth - 1;
+constexpr int fish_splash_depth = fish_depth - 1;
 
 /// Flies one arc, from splash to splash.
 class LeapingFish : public Creature {
@@ -20,20 +20,21 @@ public:
             picture = &pic::sprite1851;
             enemies_death_spr = &pic::spr_fish_teal_caught;
         }
-        room().spawn(kind::watter_blast, position() + middle, splash_depth);
+        room().spawn(kind::watter_blast, position() + middle, fish_splash_depth);
     }
 
     void step() override {
         speed_y -= gra;
         move_to(position() + Vec2{speed_x * facing(), speed_y});
         burst_if_defeated();
-        if (greater(speed_y, 0) && splash_if_wet(*this, position(), splash_depth)) remove();
+        if (greater(speed_y, 0) && splash_if_wet(*this, position(), fish_splash_depth)) remove();
     }
 
     /// Only the picture noses up and down; the box stays level.
     void draw(Canvas& canvas) override {
         const double pitch = std::atan2(speed_y, 2 * speed_x) / radians(1) * facing();
-        canvas.picture(*picture, frame(), position() + middle - turned(middle, pitch), {.scale = scale, .angle = pitch});
+        canvas.picture(*picture, frame(), position() + middle - turned(middle, pitch),
+                       {.scale = scale, .angle = pitch});
     }
 
 private:
@@ -60,7 +61,8 @@ private:
     static constexpr int period = 200;  // frames
 };
 
-constexpr KindOf<FishSpawner> obj_fish_make{"obj_fish_make", {.box = Box{-8, -8, 7, 7}, .traits = trait::placeable}};
+constexpr KindOf<FishSpawner> obj_fish_make{"obj_fish_make",
+                                            {.box = Box{-8, -8, 7, 7}, .traits = trait::placeable}};
 
 }  // namespace
 

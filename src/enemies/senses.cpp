@@ -2,7 +2,6 @@
 
 #include "core/level_kinds.hpp"
 #include "hero/hero.hpp"
-#include "hero/water.hpp"
 
 namespace driftpop {
 
@@ -10,13 +9,14 @@ const Instance* spot_hero(const Instance& watcher, const Probe& sight) {
     constexpr double knee_height = 5;
     const Instance* hero = watcher.room().find(kind::char_, sight);
     if (!hero) return nullptr;
-    const bool screened = watcher.room().meets(kind::block, across(watcher.x, hero->x, watcher.y - knee_height));
+    const bool screened =
+        watcher.room().meets(kind::block, across(watcher.x, hero->x, watcher.y - knee_height));
     return screened ? nullptr : hero;
 }
 
-bool splash_if_wet(const Instance& faller, const Probe& wet_part, std::optional<int> depth) {
+bool splash_if_wet(const Instance& faller, const Probe& wet_part, int depth) {
     const Instance* water = faller.room().find(kind::watter_a, wet_part);
-    if (water) faller.room().spawn(kind::watter_blast, {faller.x, water->y + cell}, depth);
+    if (water) splash(*water, faller.x, depth);
     return water != nullptr;
 }
 

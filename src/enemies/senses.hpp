@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/room.hpp"
+#include "hero/water.hpp"
 
 /// How enemies and their missiles notice the hero and the water.
 namespace driftpop {
@@ -9,6 +9,6 @@ namespace driftpop {
 const Instance* spot_hero(const Instance& watcher, const Probe& sight);
 
 /// Makes a splash above `faller` if `wet_part` meets water, and tells whether it did.
-bool splash_if_wet(const Instance& faller, const Probe& wet_part, std::optional<int> depth = {});
+bool splash_if_wet(const Instance& faller, const Probe& wet_part, int depth = splash_depth);
 
 }  // namespace driftpop

@@ -67,7 +67,7 @@ public:
 
 private:
     static constexpr int hanging_frames = 150;
-    static constexpr double thread_length = 96;  // units
+    static constexpr double thread_length = 96;   // units
     static constexpr double climbing_speed = -1;  // units a frame
 
     void move_on() override {
@@ -93,7 +93,8 @@ private:
 
 constexpr KindDef spider = enemy_def.with(pic::spr_spider).at_depth(1);
 constexpr KindOf<LurkingSpider> obj_spider{"obj_spider", spider};
-constexpr KindOf<HangingSpider> obj_spider_drop{"obj_spider_drop", spider.with(BodyDef{.motion = Motion::falling, .friction = 0})};
+constexpr KindOf<HangingSpider> obj_spider_drop{
+    "obj_spider_drop", spider.with(BodyDef{.motion = Motion::falling, .friction = 0})};
 constexpr KindOf<SleepingSpider> obj_spider_make{"obj_spider_make", spider.with(trait::placeable)};
 
 void LurkingSpider::move_on() {

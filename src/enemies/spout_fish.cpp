@@ -56,7 +56,8 @@ public:
 
     void draw(Canvas& canvas) override {
         canvas.picture(pic::sprite1891, 0, position());
-        if (less(y, y_set)) canvas.picture(pic::sprite18911, 0, position(), {.scale = {1, y_set - y + spout_root}});
+        if (less(y, y_set))
+            canvas.picture(pic::sprite18911, 0, position(), {.scale = {1, y_set - y + spout_root}});
         draw_self(canvas);
     }
 
@@ -112,8 +113,8 @@ constexpr KindOf<SpoutFish> pair[2] = {
     {"obj_super_fish_b", spout_fish, {.partner = &pair[0], .first_wait = 0}},
 };
 constexpr KindOf<FallingFish> obj_super_fish_drop{
-    "obj_super_fish_drop",
-    pond_fish.with(pic::spr_super_fish_drop).with(BodyDef{.motion = Motion::falling, .solidity = Solidity::ghost})};
+    "obj_super_fish_drop", pond_fish.with(pic::spr_super_fish_drop)
+                               .with(BodyDef{.motion = Motion::falling, .solidity = Solidity::ghost})};
 
 void SpoutFish::hand_over() {
     for (SpoutFish* partner : room().all(*row_.partner)) partner->leap_after(1);

@@ -43,7 +43,8 @@ public:
         if (at_least(water_image_index, pic::sprite163.frames)) water_image_index = 0;
         if (jump) {
             canvas.picture(pic::sprite1631, 0, {x, y - 1}, {.scale = {scale.x, yset - y + 1}});
-            canvas.picture(pic::sprite163, static_cast<int>(water_image_index), {x, yset - 1}, {.scale = scale});
+            canvas.picture(pic::sprite163, static_cast<int>(water_image_index), {x, yset - 1},
+                           {.scale = scale});
         }
         draw_self(canvas);
     }
@@ -69,8 +70,10 @@ private:
     double water_image_index = 0;
 };
 
-constexpr BodyDef octopus_body{.motion = Motion::falling, .shape = creature_shape, .mass = jumper_body.mass, .friction = 0};
-constexpr KindOf<SpoutOctopus> obj_optipus{"obj_optipus", placed_enemy.with(pic::sprite8013).with(octopus_body)};
+constexpr BodyDef octopus_body{
+    .motion = Motion::falling, .shape = creature_shape, .mass = jumper_body.mass, .friction = 0};
+constexpr KindOf<SpoutOctopus> obj_optipus{"obj_optipus",
+                                           placed_enemy.with(pic::sprite8013).with(octopus_body)};
 
 }  // namespace
 

@@ -84,6 +84,10 @@ void Body::apply_force(Vec2 force) {
     if (solid_) solid_->ApplyForceToCenter({static_cast<float>(force.x), static_cast<float>(force.y)}, true);
 }
 
+void Body::set_gravity(double share) {
+    if (solid_) solid_->SetGravityScale(static_cast<float>(share));
+}
+
 void Body::nudge(Vec2 by) {
     if (solid_) {
         solid_->SetTransform(solid_->GetPosition() + to_metres(by), 0);

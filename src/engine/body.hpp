@@ -24,6 +24,8 @@ public:
     void set_velocity_y(double speed) { set_velocity({velocity().x, speed}); }
     /// In newtons, for one step. Only a falling body feels it.
     void apply_force(Vec2 force);
+    /// The share of the world's gravity that pulls it from now on.
+    void set_gravity(double share);
     /// Moves the body alone. The instance and its box follow once the solver has pushed the body out
     /// of any wall, so no contact test ever sees it inside one.
     void nudge(Vec2 by);

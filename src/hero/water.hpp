@@ -11,7 +11,9 @@ extern const Kind& watter_a;
 extern const Kind& watter_blast;
 }  // namespace kind
 
+constexpr int splash_depth = 250;
+
 /// Something has fallen into `water` at `x`.
-void splash(const Instance& water, double x, int depth = 250);
+void splash(const Instance& water, double x, int depth = splash_depth);
 
 }  // namespace driftpop
