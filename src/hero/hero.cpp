@@ -101,6 +101,7 @@ void Hero::fire_shot() {
 
 void Hero::step() {
     open_overlays();
+    if (!is_awake()) return;  // the frozen level has no ground for the rest of the step to find
     touch_exit();
     record_respawn_point();
     if (death && globals().char_hit_delay == 0) {

@@ -9,6 +9,7 @@
 #include "hero/exit_hole.hpp"
 #include "hero/hazard.hpp"
 #include "hero/hero.hpp"
+#include "hero/overlays.hpp"
 #include "hero/revival.hpp"
 #include "hero/water.hpp"
 
@@ -28,7 +29,14 @@ constexpr int frames_crushed = 150;
 
 }  // namespace
 
-void Hero::open_overlays() {}
+void Hero::open_overlays() {
+    const bool wants_editor = controls().released(editor_key);
+    if (!wants_editor && !controls().released(pause_key)) return;
+    if (win_game || get_hit || !globals().char_controll || room().has(kind::game_retry)) return;
+    // Never both: the first to close would set the level going under the other.
+    room().spawn(wants_editor ? kind::game_pad : kind::game_pause, position());
+    room().spawn(kind::char_keep_secret, position(), depth);
+}
 
 void Hero::touch_exit() {
     const Instance* hole = room().find(kind::obj_black_hole, box());
@@ -136,9 +144,7 @@ void Hero::crush() {
 void Hero::pay_heart_and_return(int revival_delay) {
     Scrambled& hearts = globals().char_hp;
     if (globals().char_hit_delay == 0 && hearts.get() > 0) hearts.add(-1);
-    if (hearts.get() > 0) {
-        start_revival(*this).start_after(revival_delay);
-    }
+    if (hearts.get() > 0) start_revival(*this).start_after(revival_delay);
 }
 
 void Hero::show_death() {
@@ -147,6 +153,7 @@ void Hero::show_death() {
 
 /// Out of play until a revival.
 void Hero::drop_out() {
+    if (globals().char_hp.get() <= 0) room().spawn(kind::game_retry, position());
     globals().char_controll = false;
     get_hit = true;
     set_timer(knock_back_timer, 0);

@@ -3,6 +3,9 @@
 namespace driftpop {
 
 void add_hero_kinds(Catalog& catalog) {
+    add_controls_editor(catalog);
+    add_level_failed_overlay(catalog);
+    add_pause_overlay(catalog);
     add_dust(catalog);
     add_hero(catalog);
     add_one_way_platforms(catalog);

@@ -7,6 +7,9 @@ namespace driftpop {
 void add_hero_kinds(Catalog& catalog);
 
 // Each family's file adds its own table.
+void add_controls_editor(Catalog& catalog);
+void add_level_failed_overlay(Catalog& catalog);
+void add_pause_overlay(Catalog& catalog);
 void add_dust(Catalog& catalog);
 void add_hero(Catalog& catalog);
 void add_one_way_platforms(Catalog& catalog);
