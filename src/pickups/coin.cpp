@@ -8,6 +8,7 @@
 #include "hero/hero.hpp"
 #include "hero/treasure.hpp"
 #include "pickups/kinds.hpp"
+#include "pickups/spinning.hpp"
 
 namespace driftpop {
 namespace {
@@ -43,31 +44,19 @@ public:
     }
 };
 
-/// Rests and spins by turns.
-class Coin : public Money {
+class Coin : public Spinning<Money> {
 public:
+    Coin() : Spinning(60) {}
+
     void create() override {
         depth = 10;
         rest(random().whole(shortest_first_rest, time));
     }
-    void on_timer(int /*id*/) override { image_speed = 1; }
-    void on_animation_end() override {
-        if (++count == turns_a_spin) rest(time);
-    }
     void draw(Canvas& canvas) override { flash.draw(canvas, *this); }
 
 private:
-    static constexpr int time = 60;  ///< frames of rest between two spins
-    static constexpr int shortest_first_rest = 10;
-    static constexpr int turns_a_spin = 2;
+    static constexpr int shortest_first_rest = 10;  // frames
 
-    void rest(int frames) {
-        count = 0;
-        hold_frame(0);
-        set_timer(0, frames);
-    }
-
-    int count = 0;  ///< turns since the last rest
     WhiteFlash flash{5};
 };
 
