@@ -12,9 +12,10 @@ namespace driftpop {
 namespace {
 
 // In overlay pixels.
-constexpr double widest_panel = 720;
+constexpr double widest_panel = 840;
 constexpr double margin = 30;
 constexpr Vec2 button_size{156, 60};
+constexpr int line_pitch = 36;
 constexpr double edge = pixels_per_unit;
 
 /// The tones of a raised plate, from the game's palette.
@@ -28,17 +29,20 @@ constexpr Tones green{{0x2a, 0x6e, 0x45}, {0x48, 0xa0, 0x46}, {0x88, 0xcf, 0x4f}
 constexpr Tones steel{{0x48, 0x3d, 0x66}, {0x5a, 0x62, 0x85}, {0x80, 0x8d, 0xab}};
 
 const Font& dialog_font() {
-    return font::font_policy;
+    return font::font_loading;
 }
 
 TextStyle text_style(double panel_width) {
-    return {.align = Align::centre, .colour = ink, .wrap_width = static_cast<int>(panel_width - 2 * margin)};
+    return {.align = Align::centre,
+            .colour = ink,
+            .wrap_width = static_cast<int>(panel_width - 2 * margin),
+            .line_pitch = line_pitch};
 }
 
 double text_height(const std::string& text, double panel_width) {
     std::vector<drawn::Command> lines;
     Canvas(&lines, {}, 0).text(dialog_font(), text, {}, text_style(panel_width));
-    return static_cast<double>(lines.size()) * dialog_font().height();
+    return static_cast<double>(lines.size()) * line_pitch;
 }
 
 Rect inset(const Rect& area, double by) {
@@ -72,7 +76,7 @@ int Dialogs::add(std::string text, bool is_question) {
 
 Dialogs::Layout Dialogs::layout(Vec2 overlay_size) const {
     const Dialog& dialog = waiting_.front();
-    const double width = std::min(widest_panel, overlay_size.x - margin);
+    const double width = std::min(widest_panel, overlay_size.x - 2 * margin);
     const double height = text_height(dialog.text, width) + button_size.y + 3 * margin;
     const Rect panel{(overlay_size.x - width) / 2, (overlay_size.y - height) / 2, width, height};
     const auto button_at = [&](double from_middle) {

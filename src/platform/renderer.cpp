@@ -125,13 +125,16 @@ void Renderer::copy(const drawn::Image& image) {
 
     // Without a GPU, enlarging a picture each time costs several times as much as copying it.
     const bool enlarged = software_ && is_steady(style.scale);
-    const TextureCache::Entry& entry = textures_.get({.picture = &picture,
-                                                      .frame = image.frame,
-                                                      .width = enlarged ? target.w : picture.width,
-                                                      .height = enlarged ? target.h : picture.height,
-                                                      .mirrored = x2 < x1,
-                                                      .upside_down = y2 < y1,
-                                                      .white = style.shader_white});
+    // Something as high as a backdrop is only widened: enlarging all of it would hold up its first frame.
+    const bool by_rows = enlarged && style.angle == 0 && 2 * target.h > y_.pixels;
+    const TextureCache::Entry& entry =
+        textures_.get({.picture = &picture,
+                       .frame = image.frame,
+                       .width = enlarged ? target.w : picture.width,
+                       .height = enlarged && !by_rows ? target.h : picture.height,
+                       .mirrored = x2 < x1,
+                       .upside_down = y2 < y1,
+                       .white = style.shader_white});
     SDL_Texture* texture = entry.texture.get();
     const auto alpha = static_cast<Uint8>(std::lround(style.alpha * style.tint.alpha));
     const bool covers = entry.opaque && alpha == 255 && style.angle == 0;
@@ -142,10 +145,20 @@ void Renderer::copy(const drawn::Image& image) {
     if (style.angle != 0) {
         const SDL_Point pivot{x_.pixel(image.at.x) - target.x, y_.pixel(image.at.y) - target.y};
         SDL_RenderCopyEx(&renderer_, texture, nullptr, &target, style.angle, &pivot, SDL_FLIP_NONE);
+    } else if (by_rows) {
+        copy_by_rows(texture, picture, target);
     } else if (enlarged) {
         SDL_RenderCopy(&renderer_, texture, nullptr, &target);
     } else {
         copy_stretched(texture, picture, target, clip_of(style));
+    }
+}
+
+void Renderer::copy_by_rows(SDL_Texture* texture, const Picture& picture, const SDL_Rect& target) {
+    for (int row = std::max(target.y, 0); row < std::min(target.y + target.h, y_.pixels); ++row) {
+        const SDL_Rect from{0, pixel_under(row - target.y, target.h, picture.height), target.w, 1};
+        const SDL_Rect to{target.x, row, target.w, 1};
+        SDL_RenderCopy(&renderer_, texture, &from, &to);
     }
 }
 

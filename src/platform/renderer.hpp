@@ -42,6 +42,7 @@ private:
     void draw(const drawn::Text& text);
 
     void copy(const drawn::Image& image);
+    void copy_by_rows(SDL_Texture* texture, const Picture& picture, const SDL_Rect& target);
     void copy_stretched(SDL_Texture* texture, const Picture& picture, const SDL_Rect& target,
                         const SDL_Rect& clip);
     SDL_Rect clip_of(const Style& style) const;

@@ -12,39 +12,40 @@ constexpr Uint32 argb(Colour colour) {
     return Uint32{colour.alpha} << 24 | Uint32{colour.red} << 16 | Uint32{colour.green} << 8 | colour.blue;
 }
 
-/// For each pixel along one side of the copy, the picture's pixel that lies under its middle.
 std::vector<int> samples(int copy_size, int picture_size, bool reversed) {
     std::vector<int> result(copy_size);
-    for (int i = 0; i < copy_size; ++i) result[i] = (2 * i + 1) * picture_size / (2 * copy_size);
+    for (int i = 0; i < copy_size; ++i) result[i] = pixel_under(i, copy_size, picture_size);
     if (reversed) std::ranges::reverse(result);
     return result;
 }
 
+std::span<const std::uint8_t> indices_of(const Look& look) {
+    const std::size_t area = look.picture->width * look.picture->height;
+    return {look.picture->pixels + look.frame * area, area};
+}
+
+bool is_opaque(const Look& look, std::span<const Colour> palette) {
+    return std::ranges::all_of(indices_of(look),
+                               [&](int index) { return index != 0 && palette[index].alpha == 255; });
+}
+
 }  // namespace
 
-sdl::Owned<SDL_Surface> paint(const Look& look, std::span<const Colour> palette) {
-    const Picture& picture = *look.picture;
-    const std::size_t area = picture.width * picture.height;
-    const std::span indices(picture.pixels + look.frame * area, area);
-    const bool opaque =
-        std::ranges::all_of(indices, [&](int index) { return index != 0 && palette[index].alpha == 255; });
-
+void paint(const Look& look, std::span<const Colour> palette, SDL_Surface& surface) {
     std::vector<Uint32> colours(palette.size(), 0);
     for (std::size_t index = 1; index < palette.size(); ++index) {
         colours[index] = argb(look.white ? Colour{255, 255, 255, palette[index].alpha} : palette[index]);
     }
 
-    const Uint32 format = opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
-    auto surface = sdl::own(SDL_CreateRGBSurfaceWithFormat(0, look.width, look.height, 32, format),
-                            "cannot paint a picture");
+    const Picture& picture = *look.picture;
     const std::vector<int> columns = samples(look.width, picture.width, look.mirrored);
     const std::vector<int> rows = samples(look.height, picture.height, look.upside_down);
+    const std::size_t pitch = surface.pitch / sizeof(Uint32);
     for (int y = 0; y < look.height; ++y) {
-        Uint32* row = static_cast<Uint32*>(surface->pixels) + y * (surface->pitch / sizeof(Uint32));
-        const std::uint8_t* source = &indices[rows[y] * picture.width];
-        for (int x = 0; x < look.width; ++x) row[x] = colours[source[columns[x]]];
+        Uint32* row = static_cast<Uint32*>(surface.pixels) + y * pitch;
+        const std::uint8_t* source = &indices_of(look)[rows[y] * picture.width];
+        std::ranges::transform(columns, row, [&](int column) { return colours[source[column]]; });
     }
-    return surface;
 }
 
 std::size_t TextureCache::Hash::operator()(const Look& look) const {
@@ -56,10 +57,17 @@ std::size_t TextureCache::Hash::operator()(const Look& look) const {
 const TextureCache::Entry& TextureCache::get(const Look& look) {
     Entry& entry = entries_[look];
     if (!entry.texture) {
-        const auto surface = paint(look, palette_);
-        entry.opaque = surface->format->Amask == 0;
-        entry.texture =
-            sdl::own(SDL_CreateTextureFromSurface(&renderer_, surface.get()), "cannot make a texture");
+        entry.opaque = is_opaque(look, palette_);
+        const Uint32 format = entry.opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
+        // A streaming texture can be painted in place, which spares a backdrop megabytes of copying.
+        entry.texture = sdl::own(
+            SDL_CreateTexture(&renderer_, format, SDL_TEXTUREACCESS_STREAMING, look.width, look.height),
+            "cannot make a texture");
+        SDL_Surface* pixels = nullptr;
+        if (SDL_LockTextureToSurface(entry.texture.get(), nullptr, &pixels) != 0)
+            sdl::fail("cannot paint a texture");
+        paint(look, palette_, *pixels);
+        SDL_UnlockTexture(entry.texture.get());
         SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeNearest);
     }
     entry.last_used = frame_;

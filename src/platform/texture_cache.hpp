@@ -21,8 +21,13 @@ struct Look {
     friend bool operator==(const Look&, const Look&) = default;
 };
 
-/// The look's pixels. The surface has an alpha channel only if some of them are clear.
-sdl::Owned<SDL_Surface> paint(const Look& look, std::span<const Colour> palette);
+/// Along one side of a picture: which of its pixels lies under the middle of a pixel of the copy.
+constexpr int pixel_under(int copy_pixel, int copy_size, int picture_size) {
+    return (2 * copy_pixel + 1) * picture_size / (2 * copy_size);
+}
+
+/// Fills an ARGB surface that has the look's size.
+void paint(const Look& look, std::span<const Colour> palette, SDL_Surface& surface);
 
 /// Makes textures when they are first asked for, and drops those that have gone out of use.
 class TextureCache {

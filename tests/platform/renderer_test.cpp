@@ -45,6 +45,7 @@ TEST(Renderer, DrawsAPictureInEveryStyle) {
         {{.scale = {-1, 1}}, ".... .gr. ..b. ...."},
         {{.scale = {1, -1}}, ".... .b.. .rg. ...."},
         {{.scale = {-500, 1}}, ".... ggrr ..bb ...."},
+        {{.scale = {-2, -2}}, "..bb ..bb ggrr ggrr"},
         {{.angle = 90}, ".... .br. ..g. ...."},
         {{.scale = {-1, 1}, .angle = 90}, ".... ..g. .br. ...."},
         {{.alpha = 0.5}, ".... .??. .?.. ...."},

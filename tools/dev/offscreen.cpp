@@ -9,7 +9,10 @@ Offscreen::Offscreen(Vec2 size, std::span<const Colour> palette)
                                                        32, SDL_PIXELFORMAT_XRGB8888),
                         "cannot make an image of that size")),
       sdl_renderer_(sdl::own(SDL_CreateSoftwareRenderer(surface_.get()), "cannot draw off screen")),
-      renderer_(*sdl_renderer_, palette) {}
+      renderer_(*sdl_renderer_, palette) {
+    // Touches the memory now, so that the first frame's time is that of drawing alone.
+    SDL_FillRect(surface_.get(), nullptr, 0);
+}
 
 void Offscreen::paste(const Offscreen& other, Vec2 at) {
     SDL_SetClipRect(surface_.get(), nullptr);

@@ -78,6 +78,10 @@ void picture(const PictureRequest& request) {
     DrawList list{.view = area, .overlay_size = area.size() * request.scale};
     Canvas scene(&list.room, area, 0);
     draw_room(scene, room, data->layers);
+    // Coins and the like come in with a white flash, which would hide what they are.
+    for (drawn::Command& command : list.room) {
+        if (auto* image = std::get_if<drawn::Image>(&command)) image->style.shader_white = false;
+    }
     draw_room_marks(list, room, request.marks ? Marks::all : Marks::start_only);
 
     Offscreen screen(list.overlay_size, palette());

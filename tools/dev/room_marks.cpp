@@ -6,6 +6,8 @@
 
 #include "core/level_kinds.hpp"
 #include "dev/labels.hpp"
+#include "hero/one_way_platform.hpp"
+#include "hero/water.hpp"
 
 namespace driftpop {
 namespace {
@@ -16,8 +18,16 @@ constexpr Colour start_colour{90, 255, 120};
 constexpr Colour path_colour{255, 160, 60};
 constexpr Colour zone_colour{255, 110, 255};
 constexpr Colour ground_colour{120, 230, 255};
+constexpr Colour terrain_colour{120, 230, 255, 80};
+constexpr Colour ruler_colour{128, 128, 160, 130};
+
+/// The tiles already tell what these are.
+bool is_terrain(const Kind& kind) {
+    return kind == kind::block || kind == kind::block_jump_on || kind == kind::watter_a;
+}
 
 Colour colour_of(const Kind& kind) {
+    if (is_terrain(kind)) return terrain_colour;
     if (kind.is(kind::block)) return ground_colour;
     if (kind.is(kind::secret_parent)) return zone_colour;
     return kind.is(kind::block_stop_trap) ? path_colour : colour::yellow;
@@ -39,12 +49,12 @@ public:
         const auto text = [](int at) { return fmt::format("{}/{}", at, at / cell); };
         for (int x = first(area_.x); x < area_.right(); x += ruler_step) {
             const Vec2 top = pixel({1.0 * x, area_.y});
-            canvas_.rectangle({top.x, 0, 1, canvas_.visible().height}, colour::white, 0.3);
+            canvas_.rectangle({top.x, 0, 1, canvas_.visible().height}, ruler_colour);
             label(text(x), top, colour::white);
         }
         for (int y = first(area_.y); y < area_.bottom(); y += ruler_step) {
             const Vec2 left = pixel({area_.x, 1.0 * y});
-            canvas_.rectangle({0, left.y, canvas_.visible().width, 1}, colour::white, 0.3);
+            canvas_.rectangle({0, left.y, canvas_.visible().width, 1}, ruler_colour);
             label(text(y), left, colour::white);
         }
     }
@@ -111,8 +121,8 @@ void draw_room_marks(DrawList& list, Room& room, Marks marks) {
     for (const Instance* instance : room.awake_instances()) {
         const Kind& kind = instance->kind();
         const bool shows_itself = instance->visible && instance->picture;
-        if (shows_itself || instance->box().width() <= 1) continue;
-        marker.outline(instance->box(), kind == kind::block ? "" : kind.name(), colour_of(kind));
+        if (shows_itself || kind.is(kind::start_marker) || instance->box().width() <= 1) continue;
+        marker.outline(instance->box(), is_terrain(kind) ? "" : kind.name(), colour_of(kind));
     }
 }
 
