@@ -1,0 +1,119 @@
+#include "baked/traps.hpp"
+#include "traps/canon_shots.hpp"
+#include "traps/kinds.hpp"
+
+namespace driftpop {
+namespace {
+
+/// Fires one shot in each run of its animation, then waits, or hands the turn to its partners.
+class Canon : public Actor {
+public:
+    struct Constants {
+        int time;        ///< frames from the end of one firing to the start of the next
+        int first_wait;  ///< frames; 0 waits for the partner
+        double speed;    ///< of its shots, in units a frame
+        const Kind* partner = nullptr;
+    };
+
+    explicit Canon(const Constants& row) : row_(row) {}
+
+    void create() override {
+        hold_frame(0);
+        set_timer(0, row_.first_wait);
+    }
+
+    void on_timer(int /*id*/) override { animate(*picture); }
+
+    void step() override {
+        if (bullet || at_most(image_index, firing_frame)) return;
+        bullet = true;
+        CanonShot& shot = is_upright() ? make_upright_shot() : make_level_shot();
+        shot.speed = row_.speed * facing();
+        shot.face(facing());
+    }
+
+    void on_animation_end() override {
+        hold_frame(0);
+        bullet = false;
+        if (row_.partner) {
+            for (Instance* partner : room().all(*row_.partner)) partner->set_timer(0, row_.time);
+        } else {
+            set_timer(0, row_.time);
+        }
+    }
+
+    void draw(Canvas& canvas) override {
+        if (!is_upright()) return draw_self(canvas);
+        // Here the facing means down or up. A mirrored picture would stand beside its own shots.
+        canvas.picture(facing() > 0 ? pic::spr_canon_down : pic::spr_canon_up, frame(), position());
+    }
+
+private:
+    static constexpr int firing_frame = 2;
+
+    bool is_upright() const { return picture == &pic::spr_canon_down; }
+
+    CanonShot& make_level_shot() {
+        return room().spawn(kind::trap_fire_ball, {x + 15 * facing(), y + 8}, depth + 1);
+    }
+
+    CanonShot& make_upright_shot() {
+        CanonShot& shot = room().spawn(kind::trap_fire_ball1, {x + 8, y + 8}, depth + 1);
+        shot.angle = 90;
+        return shot;
+    }
+
+    const Constants& row_;
+    bool bullet = false;  ///< this run of the animation has fired
+};
+
+constexpr KindDef level{.picture = &pic::spr_canon, .traits = trait::placeable};
+constexpr KindDef upright = level.with(pic::spr_canon_down);
+
+// clang-format off
+constexpr KindOf<Canon> lone_canons[] = {
+    //                                  time  first speed
+    {"trap_canon",             level,   {100, 100,  1.5}},
+    {"trap_canon16",           level,   {30,  30,   1.5}},
+    {"trap_canon_time_50",     level,   {45,  45,   1.5}},
+    {"trap_canon_time_lv22",   level,   {150, 150,  1.5}},
+    {"trap_canon_time_60",     level,   {60,  60,   1.5}},
+    {"trap_canon14_11",        level,   {50,  50,   1.5}},
+    {"trap_canon_up181",       upright, {40,  30,   1.5}},
+    {"trap_canon1812",         level,   {70,  70,   1.5}},
+    {"trap_canon19",           level,   {80,  80,   1.5}},
+    {"trap_canon_up19",        upright, {40,  40,   1.5}},
+    {"trap_canon20",           level,   {40,  40,   1.5}},
+    {"trap_canon201",          level,   {2,   2,    2}},
+    {"trap_canon_time_lv15",   level,   {140, 140,  1.5}},
+    {"trap_canon_time_lv51p",  level,   {90,  90,   1.5}},
+    {"trap_canon_time_lv51p1", level,   {90,  135,  1.5}},
+    {"trap_canona_501",        level,   {180, 180,  1.5}},
+    {"trap_canon16p1",         level,   {50,  50,   1.5}},
+    {"trap_canon16p11",        level,   {50,  100,  1.5}},
+    {"trap_canon_up18",        upright, {100, 100,  1.5}},
+};
+// clang-format on
+
+extern const KindOf<Canon> trap_canon20_pairB, trap_canon_up_20_B, trap_canon21_pairB;
+
+constinit const KindOf<Canon> trap_canon20_pairA{
+    "trap_canon20_pairA", level, {10, 10, 1.5, &trap_canon20_pairB}};
+constinit const KindOf<Canon> trap_canon20_pairB{
+    "trap_canon20_pairB", level, {10, 0, 1.5, &trap_canon20_pairA}};
+constinit const KindOf<Canon> trap_canon_up_20_A{
+    "trap_canon_up_20_A", upright, {40, 40, 1.5, &trap_canon_up_20_B}};
+constinit const KindOf<Canon> trap_canon_up_20_B{
+    "trap_canon_up_20_B", upright, {40, 0, 1.5, &trap_canon_up_20_A}};
+constinit const KindOf<Canon> trap_canon21_pairA{
+    "trap_canon21_pairA", level, {10, 10, 1.5, &trap_canon21_pairB}};
+constinit const KindOf<Canon> trap_canon21_pairB{
+    "trap_canon21_pairB", level, {10, 0, 1.5, &trap_canon21_pairA}};
+
+}  // namespace
+
+void add_canons(Catalog& catalog) {
+    catalog.add(lone_canons, trap_canon20_pairA, trap_canon20_pairB, trap_canon_up_20_A, trap_canon_up_20_B, trap_canon21_pairA, trap_canon21_pairB);
+}
+
+}  // namespace driftpop
