@@ -1,25 +1,17 @@
 // Saws that travel along a path of the room: placed one by one, or as a ring that a button reverses.
 
 #include "baked/traps.hpp"
-#include "core/level_kinds.hpp"
-#include "hero/hazard.hpp"
+#include "hero/hero.hpp"
+#include "traps/edge_lines.hpp"
 #include "traps/kinds.hpp"
+#include "traps/saws.hpp"
 
 namespace driftpop {
 namespace {
 
 constexpr int saw_depth = 210;
 
-/// A turning blade under a hub that stands still.
-class HubbedSaw : public Hazard {
-public:
-    void draw(Canvas& canvas) override {
-        draw_self(canvas);
-        canvas.picture(pic::sprite431, 0, position());
-    }
-};
-
-class PathSaw : public HubbedSaw {
+class PathSaw : public Saw {
 public:
     struct Constants {
         std::string_view path;
@@ -73,8 +65,7 @@ constexpr KindOf<PathSaw> path_saws[] = {
 class RingButton : public Actor {
 public:
     void step() override {
-        const Box own = box();
-        const bool trodden = room().meets(kind::camera_target, across(own.left, own.right, own.top));
+        const bool trodden = room().meets(kind::char_, top_line(box()));
         if (trodden && !active) left = !left;
         active = trodden;
         hold_frame(active ? 1 : 0);
@@ -90,7 +81,7 @@ constexpr KindOf<RingButton> ring_button{
     "trap_button_saw_dir_room23",
     {.picture = &pic::spr_saw_button, .depth = saw_depth, .traits = trait::placeable}};
 
-class RingSaw : public HubbedSaw {
+class RingSaw : public Saw {
 public:
     static constexpr int ring_size = 9;
 
