@@ -113,7 +113,8 @@ constinit const KindOf<Canon> trap_canon21_pairB{
 }  // namespace
 
 void add_canons(Catalog& catalog) {
-    catalog.add(lone_canons, trap_canon20_pairA, trap_canon20_pairB, trap_canon_up_20_A, trap_canon_up_20_B, trap_canon21_pairA, trap_canon21_pairB);
+    catalog.add(lone_canons, trap_canon20_pairA, trap_canon20_pairB, trap_canon_up_20_A, trap_canon_up_20_B,
+                trap_canon21_pairA, trap_canon21_pairB);
 }
 
 }  // namespace driftpop

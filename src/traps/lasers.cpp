@@ -110,7 +110,8 @@ private:
 };
 
 constexpr KindDef fixture{.depth = 4, .traits = trait::placeable};  // just in front of the ground
-constexpr KindOf<LaserBase> trap_baseA{"trap_baseA", fixture.with(pic::sprite170).with(trait::never_suspended)};
+constexpr KindOf<LaserBase> trap_baseA{"trap_baseA",
+                                       fixture.with(pic::sprite170).with(trait::never_suspended)};
 constexpr KindOf<LaserCompanion> trap_baseA1{"trap_baseA1", fixture.with(pic::sprite178)};
 constexpr KindOf<LaserBeeper> trap_base_sound{"trap_base_sound", fixture.with(one_cell)};
 

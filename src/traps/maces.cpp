@@ -41,7 +41,8 @@ public:
         double lower_bound;
     };
 
-    explicit Pendulum(const Constants& row) : Mace({straight_down, row.angle_speed, row.radiang}), row_(row) {}
+    explicit Pendulum(const Constants& row)
+        : Mace({straight_down, row.angle_speed, row.radiang}), row_(row) {}
 
     void step() override {
         Mace::step();

@@ -102,7 +102,8 @@ constexpr KindOf<RingSaw> ring_saw{"trap_saw_follow_room23", blade};
 class RingMaker : public Actor {
 public:
     void create() override {
-        for (int numb = 1; numb <= RingSaw::ring_size; ++numb) room().spawn(ring_saw, position()).take_place(numb);
+        for (int numb = 1; numb <= RingSaw::ring_size; ++numb)
+            room().spawn(ring_saw, position()).take_place(numb);
         remove();
     }
 };

@@ -66,7 +66,7 @@ TEST_F(Canons, FireOneShotAlongTheirAxisAndFacing) {
 }
 
 TEST_F(Canons, ShotsBurstAtWallsAndHazardsFromTheirTwentiethFrame) {
-    for (const char* obstacle : {"block", "trap_spine"}) {
+    for (const char* obstacle : {"block", "trap_light_A1"}) {
         SCOPED_TRACE(obstacle);
         start();
         spawn(obstacle, {90, 92}, Vec2{128, 16});

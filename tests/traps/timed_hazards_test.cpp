@@ -77,12 +77,14 @@ TEST_F(TimedHazards, SwordsRiseByTurnsOrInAWave) {
 
 TEST_F(TimedHazards, PopUpsRunAWaveThereAndBackOrTakeTurns) {
     const char* wave = "trap_srow_line";
-    expect_onsets(230, hurts,
-                  {{wave, 32, {1, 120}}, {wave, 48, {10, 110, 210}}, {wave, 64, {20, 220}}, {wave, 128, {1}}});
+    expect_onsets(
+        230, hurts,
+        {{wave, 32, {1, 120}}, {wave, 48, {10, 110, 210}}, {wave, 64, {20, 220}}, {wave, 128, {1}}});
 
     constexpr int turn = 9 + 30 + 9 + 40;
-    expect_onsets(200, hurts,
-                  {{"trap_srow_line_pairA", 32, {1, 1 + 2 * turn}}, {"trap_srow_line_pairB", 48, {1 + turn}}});
+    expect_onsets(
+        200, hurts,
+        {{"trap_srow_line_pairA", 32, {1, 1 + 2 * turn}}, {"trap_srow_line_pairB", 48, {1 + turn}}});
 }
 
 TEST_F(TimedHazards, ALoneBallDropsClimbsToItsMarkerAndDropsAgain) {
@@ -112,10 +114,10 @@ TEST_F(TimedHazards, BallsWakeTheirRestingNeighbours) {
 TEST_F(TimedHazards, LasersChargeFireAndRest) {
     const auto parts = place({{"trap_baseA", 32}, {"trap_base_sound", 32}, {"trap_light_A1", 900}});
     const Instance& beam = *parts[2];
-    const auto found = onsets(*this, 500,
-                              {[&] { return hurts(beam); }, [&] { return !hurts(beam); },
-                               [&] { return !beam.visible; }, sounds(*this, snd::s_obj_laser1),
-                               sounds(*this, snd::s_obj_laser)});
+    const auto found =
+        onsets(*this, 500,
+               {[&] { return hurts(beam); }, [&] { return !hurts(beam); }, [&] { return !beam.visible; },
+                sounds(*this, snd::s_obj_laser1), sounds(*this, snd::s_obj_laser)});
     EXPECT_EQ(found[0], Frames{350});
     EXPECT_EQ(found[1], (Frames{1, 450}));
     EXPECT_EQ(found[2], (Frames{1, 462}));
@@ -137,14 +139,14 @@ TEST(HazardsAndHero, EachHurtsHimWhenItStrikesAndNotBefore) {
         const char* partner;
         int frame;  ///< in which he loses a heart
     } cases[] = {
-        {"trap_canon", {-100, -16}, nullptr, 0},
-        {"trap_canon_up18", {-8, -100}, nullptr, 0},
-        {"trap_crusher", {-16, -64}, nullptr, 0},
-        {"trap_swing231", {0, -48}, nullptr, 0},
-        {"trap_sword_pair", {-8, -16}, "trap_sword", 0},
-        {"trap_sword_line_right_to_left", {-8, -16}, nullptr, 0},
-        {"trap_ball_up", {0, -80}, nullptr, 0},
-        {"trap_srow_line_pairB", {-8, -16}, "trap_srow_line_pairA", 0},
+        {"trap_canon", {-100, -16}, nullptr, 165},
+        {"trap_canon_up18", {-8, -100}, nullptr, 163},
+        {"trap_crusher", {-16, -64}, nullptr, 14},
+        {"trap_swing231", {0, -48}, nullptr, 164},
+        {"trap_sword_pair", {-8, -16}, "trap_sword", 103},
+        {"trap_sword_line_right_to_left", {-8, -16}, nullptr, 63},
+        {"trap_ball_up", {0, -80}, nullptr, 127},
+        {"trap_srow_line_pairB", {-8, -16}, "trap_srow_line_pairA", 91},
         {"trap_light_A", {-8, -16}, "trap_baseA", 351},
         {"trap_light_A1", {-8, -16}, "trap_baseA", 351},
     };

@@ -9,7 +9,8 @@ namespace driftpop {
 using Frames = std::vector<int>;
 
 /// Runs the room up to frame `last` and gives, for each condition, the frames in which it became true.
-inline std::vector<Frames> onsets(Sandbox& box, int last, const std::vector<std::function<bool()>>& conditions) {
+inline std::vector<Frames> onsets(Sandbox& box, int last,
+                                  const std::vector<std::function<bool()>>& conditions) {
     std::vector<Frames> found(conditions.size());
     std::vector<bool> held(conditions.size());
     while (box.room().frame() < last) {
