@@ -80,10 +80,6 @@ void Body::set_velocity(Vec2 velocity) {
     if (solid_) solid_->SetLinearVelocity(to_metres(velocity * frames_per_second));
 }
 
-void Body::set_gravity(double share) {
-    if (solid_) solid_->SetGravityScale(static_cast<float>(share));
-}
-
 void Body::apply_force(Vec2 force) {
     if (solid_) solid_->ApplyForceToCenter({static_cast<float>(force.x), static_cast<float>(force.y)}, true);
 }

@@ -22,8 +22,6 @@ public:
     void set_velocity(Vec2 velocity);
     void set_velocity_x(double speed) { set_velocity({speed, velocity().y}); }
     void set_velocity_y(double speed) { set_velocity({velocity().x, speed}); }
-    /// The share of the world's gravity that pulls it from now on.
-    void set_gravity(double share);
     /// In newtons, for one step. Only a falling body feels it.
     void apply_force(Vec2 force);
     /// The share of the world's gravity that pulls it from now on.
