@@ -1,0 +1,119 @@
+#include "core/store.hpp"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "core/scrambled.hpp"
+#include "support/sandbox.hpp"
+
+namespace driftpop {
+namespace {
+
+struct FailingFiles : MemoryFiles {
+    std::string read(const std::string& name) const override {
+        if (name == unreadable) throw FileError(name + ": Permission denied");
+        return MemoryFiles::read(name);
+    }
+    void write(const std::string& name, const std::string& text) override {
+        if (is_full) throw FileError(name + ": No space left on device");
+        MemoryFiles::write(name, text);
+    }
+
+    std::string unreadable;
+    bool is_full = false;
+};
+
+struct SaveFile : testing::Test {
+    FailingFiles files;
+    KeptLog log;
+    Store store{files, log};
+};
+
+}  // namespace
+
+TEST_F(SaveFile, StartsWithTheMarkerAndCountsEveryWrite) {
+    store.prepare();
+    EXPECT_EQ(files.texts["lib.so"], "[Tamsor]\nPellowick=Corvanel\n[data]\nversion=0\n");
+    store.write("button_Ax", 0.1 + 0.2);
+    store.write("button_Ax", 0.1 + 0.2);
+    store.prepare();
+    EXPECT_EQ(store.read("button_Ax"), 0.1 + 0.2);
+    EXPECT_EQ(store.read("version"), 2);
+    EXPECT_FALSE(store.has("absent"));
+    EXPECT_NE(files.texts["lib.so"].find("Corvanel"), std::string::npos);
+}
+
+TEST_F(SaveFile, CountsWhatIsNoFiniteNumberAsAbsent) {
+    for (const std::string value : {"inf", "nan", "1e999", "12 coins", ""}) {
+        files.texts["lib.so"] = "[data]\ncoins=" + value + "\nstar=\"3.000000\"\r\n";
+        EXPECT_FALSE(store.has("coins")) << value;
+        EXPECT_EQ(store.read("star"), 3);
+    }
+}
+
+TEST_F(SaveFile, KeepsACopyOfADamagedFileAndEveryEntryThatCanBeRead) {
+    const std::string damaged = "[data]\ncoins=7\n\x01\xff garbage\n" + std::string(300, '\0') + "\n" +
+                                std::string(199, 'x') + "coins=9\n  star=4\n";
+    files.texts["lib.so"] = damaged;
+    store.write("music", 0);
+    store.write("sfx", 0);
+    EXPECT_EQ(store.read("coins"), 7);
+    EXPECT_EQ(store.read("star"), 4);
+    EXPECT_EQ(files.texts["lib.so.damaged-1"], damaged);
+    EXPECT_EQ(files.texts.size(), 2U);
+}
+
+TEST_F(SaveFile, StaysAsItWasWhenItCannotBeReadOrWritten) {
+    const std::string before = files.texts["lib.so"] = "[data]\ncoins=7\n";
+    files.is_full = true;
+    store.write("coins", 8);
+    files.is_full = false;
+    files.unreadable = "lib.so";
+    store.write("coins", 9);
+    EXPECT_EQ(files.texts["lib.so"], before);
+    ASSERT_EQ(log.warnings.size(), 2U);
+    EXPECT_NE(log.warnings[0].find("No space left"), std::string::npos);
+}
+
+TEST_F(SaveFile, TakesOverTheLegacyFileWithoutLoweringItsCounter) {
+    files.texts["setting.dat"] = "coins=50\nversion=99\n";
+    store.prepare();
+    EXPECT_EQ(files.texts["lib.so"], "[data]\ncoins=50\nversion=0\n");
+
+    files.texts["lib.so"] = "[data]\ncoins=1\nstar=2\nversion=40\n";
+    files.texts["setting.dat"] = "coins=50\nversion=0\n";
+    store.prepare();
+    EXPECT_EQ(files.texts["lib.so"], "[data]\ncoins=50\nstar=2\nversion=40\n");
+    EXPECT_FALSE(files.exists("setting.dat"));
+}
+
+TEST_F(SaveFile, LeavesALegacyFileThatWasNotTakenOver) {
+    files.texts["setting.dat"] = "coins=50\n";
+    files.is_full = true;
+    store.prepare();
+    EXPECT_TRUE(files.exists("setting.dat"));
+
+    files.is_full = false;
+    files.texts["setting.dat"] = "\x7f binary";
+    store.prepare();
+    EXPECT_TRUE(files.exists("setting.dat"));
+    EXPECT_TRUE(store.has("version"));
+}
+
+TEST(ScrambledCounter, GivesBackWholeNumbersAndZeroForAnythingElse) {
+    for (const double whole : {0.0, 305.0, -7.0, 1000.0, 0x1p53})
+        EXPECT_EQ(Number_decode(Number_encode(whole)), whole);
+    using Limits = std::numeric_limits<double>;
+    for (const double other : {2.5, -2.5, 1e300, Limits::infinity(), Limits::quiet_NaN()}) {
+        EXPECT_EQ(Number_decode(Number_encode(other)), 0);
+    }
+    const std::string sound = Number_encode(305);
+    EXPECT_EQ(sound.size(), 7U);
+    for (const std::string& broken :
+         {std::string(), std::string("305"), "##" + sound, sound.substr(1), sound + "x"}) {
+        EXPECT_EQ(Number_decode(broken), 0) << broken;
+    }
+}
+
+}  // namespace driftpop
