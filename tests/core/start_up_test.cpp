@@ -58,14 +58,14 @@ TEST(Wipes, TheClosingWipeChangesTheRoomAfter67DrawnFrames) {
     Sandbox box;
     box.start();
     wipe_to(box.spawn("block", {}), 6);
-    box.run(4);
-    EXPECT_TRUE(box.game.draw_list().overlay.empty());
+    box.run(16);
+    EXPECT_EQ(box.game.draw_list().overlay.size(), 12U * 24) << "all but the middle column";
     box.run();
-    ASSERT_EQ(box.game.draw_list().overlay.size(), 24U);
+    ASSERT_EQ(box.game.draw_list().overlay.size(), 13U * 24);
     const Circle first = std::get<drawn::Disc>(box.game.draw_list().overlay[0]).circle;
-    EXPECT_EQ(first.centre, (Vec2{-24, 24}));
-    EXPECT_EQ(first.radius, 13);
-    EXPECT_EQ(box.run_until([&] { return box.room().name() == "room_2"; }), 63);
+    EXPECT_EQ(first.centre, (Vec2{552, 24}));
+    EXPECT_EQ(first.radius, 1);
+    EXPECT_EQ(box.run_until([&] { return box.room().name() == "room_2"; }), 51);
 }
 
 TEST(Wipes, TheOpeningWipeShowsAnInterstitialOnlyWhenOneIsDue) {

@@ -188,9 +188,10 @@ TEST(Hero, AHitThrowsHimBackAndLeavesHimInvulnerableFor207Frames) {
 }
 
 TEST(Hero, WaterCostsOneHeartEvenWithAHitAndReturnsHimToSafeGround) {
-    Level level;
-    level.spawn("watter_a", {300, floor_y - 16});
-    level.room().spawn(spiked_enemy, {307, floor_y});
+    Level level({200, floor_y - 32});
+    level.add_ground({0, floor_y - 32, 300, 32});
+    level.spawn("watter_a", {300, floor_y - 14}, Vec2{96, 14});
+    level.room().spawn(Placement{.kind = &spiked_enemy, .at = {348, floor_y}, .size = Vec2{96, 14}});
     level.run_until([&] { return level.hero->is_parked(); }, 200, "D");
     const Vec2 safe = level.hero->respawn_point();
     level.run(40, "D");
