@@ -59,7 +59,8 @@ TEST(Wipes, TheClosingWipeChangesTheRoomAfter67DrawnFrames) {
     box.start();
     wipe_to(box.spawn("block", {}), 6);
     box.run(16);
-    EXPECT_EQ(box.game.draw_list().overlay.size(), 11U * 24) << "the middle column is yet to come, the outermost is off the screen";
+    EXPECT_EQ(box.game.draw_list().overlay.size(), 11U * 24)
+        << "the middle column is yet to come, the outermost is off the screen";
     box.run();
     ASSERT_EQ(box.game.draw_list().overlay.size(), 13U * 24);
     const Circle first = std::get<drawn::Disc>(box.game.draw_list().overlay[0]).circle;
