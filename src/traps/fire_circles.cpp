@@ -6,7 +6,7 @@ namespace driftpop {
 namespace {
 
 constexpr KindOf<Hazard> trap_fired_cir{
-    "trap_fired_cir", {.parent = &kind::trap_spine, .picture = &pic::spr_fire_wisp, .depth = -10}};
+    "trap_fired_cir", {.parent = &kind::trap_spine, .picture = &pic::spr_fire_ball, .depth = -10}};
 
 /// Strings fire balls along a path of the room, and goes.
 class FireCircleMaker : public Actor {

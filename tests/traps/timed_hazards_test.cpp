@@ -137,11 +137,12 @@ TEST(HazardsAndHero, EachHurtsHimWhenItStrikesAndNotBefore) {
         const char* kind;
         Vec2 at;  ///< from his feet
         const char* partner;
-        int frame;  ///< in which he loses a heart
+        int frame;  ///< in which he loses a heart; -1 for never
     } cases[] = {
         {"trap_canon", {-100, -16}, nullptr, 165},
         {"trap_canon_up18", {-8, -100}, nullptr, 163},
         {"trap_crusher", {-16, -64}, nullptr, 14},
+        {"trap_crusher_delay", {-16, -64}, nullptr, -1},
         {"trap_swing231", {0, -48}, nullptr, 164},
         {"trap_sword_pair", {-8, -16}, "trap_sword", 103},
         {"trap_sword_line_right_to_left", {-8, -16}, nullptr, 63},
