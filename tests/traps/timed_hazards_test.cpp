@@ -150,6 +150,9 @@ TEST(HazardsAndHero, EachHurtsHimWhenItStrikesAndNotBefore) {
         {"trap_srow_line_pairB", {-8, -16}, "trap_srow_line_pairA", 91},
         {"trap_light_A", {-8, -16}, "trap_baseA", 351},
         {"trap_light_A1", {-8, -16}, "trap_baseA", 351},
+        {"trap_saw_follow_path", {0, -8}, nullptr, 2},  // without their paths these stay where they are
+        {"trap_saw_room23_make", {0, -8}, nullptr, 2},
+        {"trap_fired_cir_make", {0, -8}, nullptr, 2},
     };
     for (const auto& each : cases) {
         Level level;
