@@ -10,18 +10,23 @@ namespace {
 /// The base of a shuttle. It runs between the stop markers by itself, from what its block hands it.
 class ShuttleBase : public Actor {
 public:
+    void create() override { first_x_ = x; }
+
     void take_over(const StopMarkerLaw& law) {
         law_ = law;
         body().set_velocity(law_.velocity());
     }
 
     void step() override {
+        // Undoes the solver's rounding, or it would sooner or later turn a frame apart from its block.
+        x -= std::remainder(x - first_x_, StopMarkerLaw::easing);
         law_.step(room(), box());
         body().set_velocity(law_.velocity());
     }
 
 private:
     StopMarkerLaw law_{Axis::x, -1};
+    double first_x_ = 0;
 };
 
 constexpr KindDef base{.parent = &kind::block, .depth = 50, .body = carrying_body};
@@ -90,7 +95,7 @@ private:
     void feed_base() override { static_cast<ShuttleBase*>(trap_base_.get())->take_over(law_); }
 };
 
-/// Runs up and down. While it has a base, the base is drawn in its place, in front of the ground.
+/// Runs up and down. While it has a base, the base is drawn in its place.
 class Lift : public MovingBlock {
 public:
     explicit Lift(const Constants& row) : MovingBlock(row, Axis::y, 1) {}

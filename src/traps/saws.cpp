@@ -1,5 +1,7 @@
 #include "traps/saws.hpp"
 
+#include <algorithm>
+
 #include "baked/traps.hpp"
 #include "traps/kinds.hpp"
 #include "traps/stop_marker_law.hpp"
@@ -19,7 +21,7 @@ public:
     explicit RunningSaw(const Constants& row) : row_(row), law_(row.start) {}
 
     void step() override {
-        law_.step(room(), box());
+        law_.step(room(), feelers());
         body().set_velocity(law_.velocity());
         if (!row_.slave) return;
         for (Instance* slave : room().all(*row_.slave))
@@ -27,6 +29,15 @@ public:
     }
 
 private:
+    /// Its box, lengthened for a fast saw. One that overshot a marker by more than its own length
+    /// would meet the same marker again on the way back, and turn away from its track.
+    Box feelers() const {
+        const Box own = box();
+        const double lack = law_.overshoot() + law_.top_speed - (own.right - own.left);
+        const Vec2 more = along(law_.axis, std::max(0.0, std::ceil(lack / 2)));
+        return {own.left - more.x, own.top - more.y, own.right + more.x, own.bottom + more.y};
+    }
+
     const Constants& row_;
     StopMarkerLaw law_;
 };
@@ -61,7 +72,7 @@ constexpr KindOf<RunningSaw> running_saws[] = {
     {"trap_saw_go_up",         blade,              {{Axis::y, -1,    1}}},
     {"trap_saw_go_down",       blade,              {{Axis::y, +1,    1}}},
     {"trap_saw_go_up_room6",   blade,              {{Axis::y, -2,    2}}},
-    {"trap_saw_go_down_room_6",blade,              {{Axis::y, +1.25, 1.25}}},
+    {"trap_saw_go_down_room_6", blade,             {{Axis::y, +1.25, 1.25}}},
     {"trap_saw_go_left",       blade,              {{Axis::x, -1,    1}, &trap_saw_go_right}},
     {"trap_saw_go_left2",      blade,              {{Axis::x, -1,    1}, &trap_saw_go_right2}},
     {"trap_saw_go_up_master",  blade,              {{Axis::y, -1,    1}, &trap_saw_go_down_slave}},

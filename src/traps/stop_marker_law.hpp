@@ -12,9 +12,11 @@ constexpr Vec2 along(Axis axis, double speed) {
 }
 
 /// Travel to and fro between stop markers. The speed eases toward a target whose sign changes when
-/// the leading edge meets a marker, so a mover overshoots it: by 19.5 units at a top speed of 1.
+/// the leading edge meets a marker, so a mover overshoots it.
 /// Speeds are in units a frame, negative to the left or upward.
 struct StopMarkerLaw {
+    static constexpr double easing = 0.025;  ///< by which the speed changes each frame
+
     Axis axis = Axis::x;
     double speedmax = 0;  ///< the target
     double top_speed = 1;
@@ -22,6 +24,8 @@ struct StopMarkerLaw {
 
     /// Runs one frame for a mover that feels for markers with the edges of `feelers`.
     void step(Room& room, const Box& feelers);
+    /// The units that it needs to stop from its top speed.
+    double overshoot() const { return top_speed * (top_speed - easing) / (2 * easing); }
     Vec2 velocity() const { return along(axis, speed); }
     /// The same motion in the opposite direction.
     StopMarkerLaw mirrored() const { return {axis, -speedmax, top_speed, -speed}; }
