@@ -4,6 +4,10 @@ namespace driftpop {
 
 void add_enemy_kinds(Catalog& catalog) {
     add_defeat_burst(catalog);
+    add_boss_arena(catalog);
+    add_butterfly(catalog);
+    add_dinosaur(catalog);
+    add_octopus(catalog);
     add_walkers(catalog);
     add_bullets(catalog);
     add_shooters(catalog);

@@ -8,6 +8,10 @@ void add_enemy_kinds(Catalog& catalog);
 
 // Each family's file adds its own table.
 void add_defeat_burst(Catalog& catalog);
+void add_boss_arena(Catalog& catalog);
+void add_butterfly(Catalog& catalog);
+void add_dinosaur(Catalog& catalog);
+void add_octopus(Catalog& catalog);
 void add_walkers(Catalog& catalog);
 void add_bullets(Catalog& catalog);
 void add_shooters(Catalog& catalog);
