@@ -50,9 +50,9 @@ struct Globals {
     bool char_get_star = false;  ///< the level's star has been taken
     bool char_retry = false;     ///< this attempt's revival has been used
     int boss_hp = 0;
-    int boss_hit_delay = 0;  ///< frames in which the boss cannot be trapped
-    int boss_buffter_act = 0;  ///< the butterfly's volleys since her last dive
-    int boss_optipus_act = 0;  ///< the octopus's attacks so far in his cycle
+    int boss_hit_delay = 0;     ///< frames in which the boss cannot be trapped
+    int boss_buffter_act = 0;   ///< the butterfly's volleys since her last dive
+    int boss_optipus_act = 0;   ///< the octopus's attacks so far in his cycle
     int boss_optipus_sign = 1;  ///< the side on which his latest fan began
     bool camera_stop = false;
     double viewx_min = 0;

@@ -13,7 +13,8 @@ void BossShot::step() {
     if (row_.hero_and_ground_burst_once && bursts > 1) bursts = 1;
     if (meets_water()) ++bursts;
 
-    for (int i = 0; i < bursts; ++i) room().spawn(*row_.burst, position(), row_.burst_depth.value_or(depth - 1));
+    for (int i = 0; i < bursts; ++i)
+        room().spawn(*row_.burst, position(), row_.burst_depth.value_or(depth - 1));
     if (bursts > 0) remove();
 }
 
@@ -23,7 +24,8 @@ void BossShot::on_animation_end() {
 
 bool BossShot::meets_ground() const {
     const auto stops_it = [this](const Instance& ground) {
-        const bool arena_platform = ground.kind() == kind::block_jump_on || ground.kind() == kind::block_jump_on64;
+        const bool arena_platform =
+            ground.kind() == kind::block_jump_on || ground.kind() == kind::block_jump_on64;
         return !(arena_platform && row_.passes_arena_platforms);
     };
     return room().find(kind::block, Circle{position(), row_.reach}, stops_it) != nullptr;

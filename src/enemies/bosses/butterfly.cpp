@@ -114,7 +114,8 @@ private:
     bool is_always_shielded() const override { return true; }
 };
 
-constexpr KindDef flying{.parent = &kind::obj_boss, .picture = &pic::spr_boss_buffter_fly, .body = drifting_body};
+constexpr KindDef flying{
+    .parent = &kind::obj_boss, .picture = &pic::spr_boss_buffter_fly, .body = drifting_body};
 
 constexpr KindOf<Hovering> buffter_fly_fly{"buffter_fly_fly", flying};
 constexpr KindOf<Shooting> buffter_fly_attack{"buffter_fly_attack", flying};
@@ -137,8 +138,9 @@ constinit const Boss butterfly{
 
 // The volley.
 
-constexpr KindOf<OneShot> buffter_fly_bullet_ex{
-    "buffter_fly_bullet_ex", {.picture = &pic::spr_boss_buffter_bullet_ex}, {&snd::s_boss_buffter_shot_ex, 10}};
+constexpr KindOf<OneShot> buffter_fly_bullet_ex{"buffter_fly_bullet_ex",
+                                                {.picture = &pic::spr_boss_buffter_bullet_ex},
+                                                {&snd::s_boss_buffter_shot_ex, 10}};
 
 constexpr KindOf<BossShot> buffter_fly_bullet{"buffter_fly_bullet",
                                               boss_shot.with(pic::spr_boss_buffter_bullet),
@@ -283,9 +285,16 @@ void Dancing::on_animation_end() {
 }
 
 constexpr KindOf<FlyingEntrance> buffter_fly_make{
-    "buffter_fly_make", {.picture = &pic::spr_boss_buffter_make, .traits = trait::placeable},
-    {.area = {-1, -96, 1, 112}, .hit_points = 6, .reset_cycle = [](Globals& globals) { globals.boss_buffter_act = 0; },
-     .hovering = &pic::spr_boss_buffter_fly, .hovering_frames = 100, .song_gain = SetGain::always, .hub = &buffter_fly_fly, .hub_offset = {0, 0}}};
+    "buffter_fly_make",
+    {.picture = &pic::spr_boss_buffter_make, .traits = trait::placeable},
+    {.area = {-1, -96, 1, 112},
+     .hit_points = 6,
+     .reset_cycle = [](Globals& globals) { globals.boss_buffter_act = 0; },
+     .hovering = &pic::spr_boss_buffter_fly,
+     .hovering_frames = 100,
+     .song_gain = SetGain::always,
+     .hub = &buffter_fly_fly,
+     .hub_offset = {0, 0}}};
 
 }  // namespace
 

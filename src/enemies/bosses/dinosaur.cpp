@@ -15,7 +15,7 @@
 namespace driftpop {
 namespace {
 
-constexpr double shot_speed = 1.5;                  // units a frame
+constexpr double shot_speed = 1.5;                 // units a frame
 constexpr double slant_speed = 1.224744871391589;  // its square root
 
 constexpr KindOf<OneShot> dino_ball_ex{
@@ -87,7 +87,7 @@ public:
     int attack_a_cout = 0;  ///< frames in which he has seen the hero on his own level
 
 private:
-    static constexpr int patience = 15;      // frames
+    static constexpr int patience = 15;     // frames
     static constexpr double wall_gap = 10;  // units
 
     void fight() override {
@@ -188,7 +188,10 @@ void Spitting::on_animation_end() {
     }
 }
 
-constexpr KindOf<LayerReveal> dino_draw_tiles{"dino_draw_tiles", LayerReveal::def(100), {"dino_tiles", {{&kind::block_jump_on64, {768, 672}}, {&kind::block_jump_on64, {864, 672}}}}};
+constexpr KindOf<LayerReveal> dino_draw_tiles{
+    "dino_draw_tiles",
+    LayerReveal::def(100),
+    {"dino_tiles", {{&kind::block_jump_on64, {768, 672}}, {&kind::block_jump_on64, {864, 672}}}}};
 
 /// He breaks out of a boulder, spits at the sky, and stamps until the arena's platforms have risen.
 class Introduction : public ArenaTrigger {

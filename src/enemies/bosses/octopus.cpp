@@ -154,10 +154,12 @@ private:
     }
 };
 
-constexpr KindDef swimming{.parent = &kind::obj_boss, .picture = &pic::spr_boss_op_attack, .body = drifting_body};
+constexpr KindDef swimming{
+    .parent = &kind::obj_boss, .picture = &pic::spr_boss_op_attack, .body = drifting_body};
 
 constexpr KindOf<Patrolling> optipus_attack{"optipus_attack", swimming};
-constexpr KindOf<Fanning> optipus_attack_fire_2{"optipus_attack_fire_2", swimming.with(pic::spr_boss_op_fire)};
+constexpr KindOf<Fanning> optipus_attack_fire_2{"optipus_attack_fire_2",
+                                                swimming.with(pic::spr_boss_op_fire)};
 constexpr KindOf<Bombing> optipus_attack_move{"optipus_attack_move", swimming.with(pic::spr_boss_op_move)};
 constexpr KindOf<BossDeath> optipus_die{
     "optipus_die",
@@ -226,10 +228,16 @@ void reset_cycle(Globals& globals) {
     globals.boss_optipus_sign = 1;
 }
 
-constexpr KindOf<FlyingEntrance> optipus_make{
-    "optipus_make", {.picture = &pic::spr_boss_op_make, .traits = trait::placeable},
-    {.area = {-48, -96, 0, 112}, .hit_points = 7, .reset_cycle = reset_cycle,
-     .hovering = &pic::spr_boss_op_attack, .hovering_frames = 200, .song_gain = SetGain::on_change, .hub = &optipus_attack, .hub_offset = {0, 8}}};
+constexpr KindOf<FlyingEntrance> optipus_make{"optipus_make",
+                                              {.picture = &pic::spr_boss_op_make, .traits = trait::placeable},
+                                              {.area = {-48, -96, 0, 112},
+                                               .hit_points = 7,
+                                               .reset_cycle = reset_cycle,
+                                               .hovering = &pic::spr_boss_op_attack,
+                                               .hovering_frames = 200,
+                                               .song_gain = SetGain::on_change,
+                                               .hub = &optipus_attack,
+                                               .hub_offset = {0, 8}}};
 
 }  // namespace
 
