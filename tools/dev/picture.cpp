@@ -37,7 +37,10 @@ Colour average_colour(const Picture& picture) {
 }
 
 void draw_layer(Canvas& canvas, LayerData layer) {
-    if (canvas.visible().height > highest_backdrop && !layer.repeat_vertically) layer.backdrop = nullptr;
+    if (layer.backdrop && !layer.repeat_vertically) {
+        layer.follow.y = 1;  // in the game, the camera carries it along
+        if (canvas.visible().height > highest_backdrop) layer.backdrop = nullptr;
+    }
     canvas.layer({.data = &layer, .offset = layer.offset}, {}, layer.drawn_by_room ? 1 : cover_opacity);
 }
 
