@@ -35,7 +35,7 @@ std::vector<fs::path> all_playthroughs() {
 void measure(const Assets& assets, const fs::path& file) {
     const Recording recording = read_recording(file);
     const std::string name = file.stem();
-    const std::string room = fs::exists(assets.room_file(name)) ? name : room_name(room_number::boot);
+    const std::string room = number_of_room(name) >= 0 ? name : room_name(room_number::boot);
     const auto frames = static_cast<double>(recording.frames());
 
     SessionSetup setup{.seed = recording.seed};
