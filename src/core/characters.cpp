@@ -55,4 +55,8 @@ void Char_setup(Globals& globals) {
     globals.char_spr_black_hole_ex = &character.black_hole_ex;
 }
 
+const Picture& character_portrait(int character) {
+    return characters[character - 1].own.run;
+}
+
 }  // namespace driftpop

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/kind.hpp"
+
+/// The sliding panels of the title screen and the world map.
+namespace driftpop::kind {
+
+/// Asks whether to end the game.
+extern const Kind& obj_exit_game;
+/// Asks for a rating. The map takes no input while it is there.
+extern const Kind& obj_rate_game;
+/// The world map's menu. It holds the map's input too, but suspends nothing.
+extern const Kind& game_setting;
+
+}  // namespace driftpop::kind
