@@ -27,8 +27,8 @@ constexpr Button sfx_button{'V', {66, 121}, {60, 60}};
 constexpr Button privacy_button{'6', {22, 101}, {204, 48}, &pic::spr_privacy};
 constexpr Button term_button{'7', {104, 101}, {204, 48}, &pic::spr_term};
 constexpr Button consent_button{'E', {88, 121}, {105, 60}};
-constexpr Button common_buttons[] = {twitter_button, facebook_button, music_button, sfx_button,
-                                     privacy_button, term_button, consent_button};
+constexpr Button common_buttons[] = {twitter_button, facebook_button, music_button,  sfx_button,
+                                     privacy_button, term_button,     consent_button};
 
 }  // namespace
 
@@ -68,7 +68,8 @@ void Menu::handle_buttons() {
     Globals& g = globals();
     if (keys.released(privacy_button.code)) open(g.ads_privacy_url);
     if (keys.released(term_button.code)) open(g.ads_term_url);
-    const bool exits = variant_.exits_on_press ? keys.pressed(exit_button.code) : keys.released(exit_button.code);
+    const bool exits =
+        variant_.exits_on_press ? keys.pressed(exit_button.code) : keys.released(exit_button.code);
     if (exits && !delete_) {
         leave();
         play_click(*this);

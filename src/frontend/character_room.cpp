@@ -72,29 +72,34 @@ public:
             My_MobileAds_LoadRewardedVideo(game());
             leave();
         }
-        if (controls().released(select_button.code) && globals().gui_controll && is_owned(my_char_select)) select();
+        if (controls().released(select_button.code) && globals().gui_controll && is_owned(my_char_select))
+            select();
     }
 
     void draw(Canvas& canvas) override {
-        for (const double stretch : {1000, -1000}) canvas.picture(pic::sprite2741, 0, position(), {.scale = {stretch, 1}});
+        for (const double stretch : {1000, -1000})
+            canvas.picture(pic::sprite2741, 0, position(), {.scale = {stretch, 1}});
         draw_self(canvas);
 
         const bool owned = is_owned(my_char_select);
         if (const auto points = points_of(my_char_select); points && !owned) draw_progress(canvas, *points);
         draw_portrait(canvas, my_char_select, x, 1.5, y + 28);
         if (owned) canvas.picture(pic::sprite376, looks_pressed(select_button), {x, y + 48});
-        for (const int side : {-1, 1}) draw_portrait(canvas, neighbour(my_char_select, side), x + 32 * side, 1, y + 32);
+        for (const int side : {-1, 1})
+            draw_portrait(canvas, neighbour(my_char_select, side), x + 32 * side, 1, y + 32);
     }
 
     void draw_overlay(Canvas& canvas) override {
         draw_enlarged(canvas, pic::sprite295, looks_pressed(prev_button), top_middle() + Vec2{-64, 56});
-        canvas.picture(pic::sprite295, looks_pressed(next_button), (top_middle() + Vec2{64, 56}) * pixels_per_unit,
+        canvas.picture(pic::sprite295, looks_pressed(next_button),
+                       (top_middle() + Vec2{64, 56}) * pixels_per_unit,
                        {.scale = {-pixels_per_unit, pixels_per_unit}});
         draw_enlarged(canvas, pic::sprite380, looks_pressed(home_button), {2, 5});
         shop_.draw(*this, canvas);
 
         const double right = canvas.visible().right();
-        canvas.picture(pic::spr_gui_coin, 0, {right - 144, 28}, {.scale = {pixels_per_unit, pixels_per_unit}});
+        canvas.picture(pic::spr_gui_coin, 0, {right - 144, 28},
+                       {.scale = {pixels_per_unit, pixels_per_unit}});
         canvas.text(font::font0, fmt::format("{:.0f}", globals().coins.get()), {right - 96, 34});
     }
 
@@ -102,7 +107,9 @@ private:
     enum Timer { preload_timer, seconds_timer };
 
     Vec2 top_middle() const { return {globals().width / 2.0, 0}; }
-    bool looks_pressed(const Button& button) const { return globals().gui_controll && controls().held(button.code); }
+    bool looks_pressed(const Button& button) const {
+        return globals().gui_controll && controls().held(button.code);
+    }
     std::optional<double> points_of(int character) const { return points_[character - 1]; }
     bool is_owned(int character) const { return points_of(character).value_or(0) >= points_to_own; }
 
@@ -147,7 +154,7 @@ private:
         canvas.picture(pic::sprite378, 0, at);
     }
 
-    int my_char_select = 1;  ///< the character in the middle
+    int my_char_select = 1;                                      ///< the character in the middle
     std::array<std::optional<double>, character_count> points_;  ///< empty for one that is locked
     FairyShop shop_;
     ButtonKeys keys_;

@@ -64,9 +64,11 @@ void FairyShop::take_result(const Actor& host, const AsyncResult& result) const 
 }
 
 void FairyShop::draw(const Actor& host, Canvas& canvas) const {
-    const Picture& video = is_rewarded_video_ready(host.game()) ? pic::shop_video_ready : pic::shop_video_waiting;
+    const Picture& video =
+        is_rewarded_video_ready(host.game()) ? pic::shop_video_ready : pic::shop_video_waiting;
     draw_enlarged(canvas, pic::sprite390, 0, corner_);
-    if (fairy_mode < tier_count) draw_button(canvas, host.controls(), buy_button, tiers[fairy_mode].button, corner_);
+    if (fairy_mode < tier_count)
+        draw_button(canvas, host.controls(), buy_button, tiers[fairy_mode].button, corner_);
     draw_button(canvas, host.controls(), ads_button, video, corner_);
     draw_enlarged(canvas, pic::sprite422, fairy_mode, corner_ + Vec2{35, 8});
 }

@@ -120,7 +120,8 @@ public:
         int level;
     };
 
-    explicit Node(const Constants& row) : room_string(row.level), room_go_to(room_number::of_level(row.level)) {}
+    explicit Node(const Constants& row)
+        : room_string(row.level), room_go_to(room_number::of_level(row.level)) {}
 
     void create() override {
         Bobber::create();
@@ -168,7 +169,8 @@ public:
     void on_animation_end() override { hold_frame(resting); }
 
     void draw(Canvas& canvas) override {
-        if (draw_base || (frame() != unrevealed && is_still())) canvas.picture(pic::spr_space_base, 0, position());
+        if (draw_base || (frame() != unrevealed && is_still()))
+            canvas.picture(pic::spr_space_base, 0, position());
         draw_self(canvas);
         if (!step_) return;
         if (draw_star) canvas.picture(pic::sprite436, frame(), position());

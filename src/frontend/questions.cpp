@@ -9,8 +9,13 @@
 namespace driftpop {
 namespace {
 
-constexpr SlidingPanel::Slide slide{.rest = 48, .drop = 160, .drop_speed = 32, .overshoot = 16,
-                                    .return_speed = 8, .leave_speed = 32, .leave_limit = 320};
+constexpr SlidingPanel::Slide slide{.rest = 48,
+                                    .drop = 160,
+                                    .drop_speed = 32,
+                                    .overshoot = 16,
+                                    .return_speed = 8,
+                                    .leave_speed = 32,
+                                    .leave_limit = 320};
 constexpr Vec2 button_size{93, 63};  // overlay pixels
 
 /// A panel that takes one answer, No or Yes.

@@ -11,7 +11,11 @@ namespace {
 class SettingsMenu : public Menu {
 public:
     SettingsMenu()
-        : Menu({.exit_key = '4', .exits_on_press = false, .home_key = '5', .home_room = room_number::title, .music_gain = WorldMap::music_gain}) {}
+        : Menu({.exit_key = '4',
+                .exits_on_press = false,
+                .home_key = '5',
+                .home_room = room_number::title,
+                .music_gain = WorldMap::music_gain}) {}
 
     void create() override {
         play_click(*this);

@@ -31,9 +31,10 @@ private:
     void handle_buttons();
     void leave_for(int room_number);
 
-    double my_width = 0;              ///< of the view, in units
-    std::optional<double> mouse_x_p;  ///< where the drag last took the pointer, in units from the screen's left
-    double xmove_s = 0;               ///< the view's speed, in units a frame
+    double my_width = 0;  ///< of the view, in units
+    std::optional<double>
+        mouse_x_p;       ///< where the drag last took the pointer, in units from the screen's left
+    double xmove_s = 0;  ///< the view's speed, in units a frame
     ButtonKeys keys_;
 };
 

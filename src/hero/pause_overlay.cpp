@@ -13,7 +13,11 @@ namespace {
 class PauseOverlay : public Menu {
 public:
     PauseOverlay()
-        : Menu({.exit_key = 'X', .exits_on_press = true, .home_key = 'Z', .home_room = room_number::world_map, .music_gain = 0.6}) {}
+        : Menu({.exit_key = 'X',
+                .exits_on_press = true,
+                .home_key = 'Z',
+                .home_room = room_number::world_map,
+                .music_gain = 0.6}) {}
 
     void create() override {
         play_click(*this);
