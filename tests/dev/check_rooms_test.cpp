@@ -7,6 +7,7 @@
 #include "dev/check/rules.hpp"
 #include "dev/check/whole_game.hpp"
 #include "engine/room_file.hpp"
+#include "hero/hazard.hpp"
 
 namespace driftpop::check {
 namespace {
@@ -37,8 +38,8 @@ class CheckRooms : public testing::Test {
 protected:
     std::shared_ptr<const RoomData> room(std::string_view more, std::string_view keys = "",
                                          const std::string& name = "room_1") const {
-        const std::string text = fmt::format("size = [3200, 1440]\nlevel = true\nbare = true\nbase = '#'\n{}{}{}",
-                                             keys, sound_level, more);
+        const std::string text = fmt::format(
+            "size = [3200, 1440]\nlevel = true\nbare = true\nbase = '#'\n{}{}{}", keys, sound_level, more);
         return std::make_shared<const RoomData>(parse_room(text, name, assets.catalog()));
     }
 
@@ -48,7 +49,8 @@ protected:
     }
 
     static bool mentions(const Findings& findings, std::string_view text) {
-        return std::ranges::any_of(findings, [&](const std::string& one) { return one.find(text) != one.npos; });
+        return std::ranges::any_of(findings,
+                                   [&](const std::string& one) { return one.find(text) != one.npos; });
     }
 
     const Assets assets;
@@ -62,20 +64,28 @@ TEST_F(CheckRooms, FindsNothingInASoundLevel) {
         fill('|', "46, 70, 1, 1") + place("trap_knockA", 50, 76) + place("block_knock", 54, 79) +
         place("trap_knockA_slaveA", 54, 79) + place("trap_ball_delete", 58, 60) +
         place("trap_ball_up", 58, 61, "offset = [0, 4]") + place("trap_block_down_delete", 61, 60) +
-        place("trap_block_down", 60, 70) + place("trap_crusher", 64, 60) + place("trap_crusher_delay", 66, 60) +
-        place("obj_spider_make", 70, 60) + place("obj_crapy_make", 72, 60) + place("obj_crapy_make1", 72, 79) +
-        place("obj_dog", 74, 79) + place("obj_vol", 76, 79) + place("obj_crap_shell", 78, 79) +
-        fill('~', "80, 80, 8, 2") + place("obj_super_fish_a", 80, 80) + place("obj_super_fish_b", 82, 80) +
-        place("trap_float", 84, 79) + place("trap_float1", 86, 79) + fill('|', "84, 72, 4, 1") +
-        fill('.', "90, 80, 8, 2") + place("trap_toung", 90, 80, "anchor = 'corner'") +
+        place("trap_block_down", 60, 70) + place("trap_crusher", 64, 60) +
+        place("trap_crusher_delay", 66, 60) + place("obj_spider_make", 70, 60) +
+        place("obj_crapy_make", 72, 60) + place("obj_crapy_make1", 72, 79) + place("obj_dog", 74, 79) +
+        place("obj_vol", 76, 79) + place("obj_crap_shell", 78, 79) + fill('~', "80, 80, 8, 2") +
+        place("obj_super_fish_a", 80, 80) + place("obj_super_fish_b", 82, 80) + place("trap_float", 84, 79) +
+        place("trap_float1", 86, 79) + fill('|', "84, 72, 4, 1") + fill('.', "90, 80, 8, 2") +
+        place("trap_toung", 90, 80, "anchor = 'corner'") +
         place("trap_toung", 97, 80, "anchor = 'corner'\nfacing = -1\noffset = [16, 0]") +
-        place("trap_brick1_coin1", 110, 76) + place("trap_brick12_master6", 130, 76) + place("block", 134, 79) +
-        place("trap_brick_coin_slave6", 134, 79) + place("room_draw_tiles_delete", 134, 79) +
+        place("trap_brick1_coin1", 110, 76) + place("trap_brick12_master6", 130, 76) +
+        place("block", 134, 79) + place("trap_brick_coin_slave6", 134, 79) +
+        place("room_draw_tiles_delete", 134, 79) +
         fill('#', "134, 79, 1, 1", "layer = 'trap_brick_delete6'") + fill('2', "140, 80, 2, 2") +
         place("room11", 140, 80) + place("trap_srow_line", 150, 79) + place("trap_srow_line", 151, 79) +
         place("trap_button_15", 154, 79) + place("trap_button_block_am_15", 158, 79) +
         place("trap_button_block_15", 158, 79);
     EXPECT_EQ(findings(room(furnished)), Findings{});
+
+    const std::string reveal = fill('.', "78, 36, 16, 30") + place("trap_brick1_coin4", 84, 50) +
+                               fill('=', "80, 46, 2, 1", "layer = 'trap_brick'");
+    EXPECT_EQ(findings(room(reveal)), Findings{});
+    EXPECT_TRUE(
+        mentions(findings(room(reveal + fill('#', "80, 38, 1, 1"))), "makes a platform inside ground"));
 }
 
 TEST_F(CheckRooms, NamesThePlaceAndTheFaultOfABrokenLevel) {
@@ -85,7 +95,7 @@ TEST_F(CheckRooms, NamesThePlaceAndTheFaultOfABrokenLevel) {
         std::string_view finding;
         std::string_view keys = "";
     } cases[] = {
-        {fill('E', "30, 79, 1, 1"), "cell [30, 79]: obj_black_hole is one too many"},
+        {fill('E', "30, 79, 1, 1"), "room_1:18: cell [30, 78]: obj_black_hole is one too many"},
         {fill('.', "4, 79, 1, 1"), "has no char_circle"},
         {fill('.', "4, 79, 1, 9") + fill('S', "4, 87, 1, 1"), "is 32 from the room's bottom"},
         {place("trap_fired_cir_make", 30, 70), "needs a [[path]] named \"path9\""},
@@ -103,14 +113,18 @@ TEST_F(CheckRooms, NamesThePlaceAndTheFaultOfABrokenLevel) {
         {place("trap_saw_go_right", 30, 70), "needs a trap_saw_go_left in the room"},
         {place("trap_saw_go_up", 30, 70) + fill('|', "30, 64, 1, 1"), "needs a block_stop_trap below it"},
         {place("trap_ball_up", 30, 70) + place("trap_ball_delete", 30, 60), "at most 128 above it"},
-        {place("trap_knockA", 30, 76) + place("trap_knockA_slaveA", 34, 79), "needs a block_knock in its cell"},
+        {place("trap_knockA", 30, 76) + place("trap_knockA_slaveA", 34, 79),
+         "needs a block_knock in its cell"},
         {place("trap_brick12_master6", 30, 76) + place("trap_brick_coin_slave6", 34, 80), "a one-cell block"},
-        {fill('.', "30, 80, 9, 2") + place("trap_toung", 30, 80, "anchor = 'corner'"), "at most 128 to its right"},
+        {fill('.', "30, 80, 9, 2") + place("trap_toung", 30, 80, "anchor = 'corner'"),
+         "at most 128 to its right"},
         {fill('1', "30, 80, 2, 2") + place("roomb21", 30, 80), "needs a trap_float1_down"},
         {"", "rect [0, 80, 200, 5], which no activation zone covers", "zones = [[0, 0, 200, 80]]\n"},
-        {place("trap_sword", 90, 79) + place("trap_sword_pair", 110, 79), "shares no activation zone", two_zones},
+        {place("trap_sword", 90, 79) + place("trap_sword_pair", 110, 79), "shares no activation zone",
+         two_zones},
         {place("trap_brick1_coin1", 90, 76), "with its coin at [112, 71]", two_zones},
-        {place("trap_brick12_master6", 90, 76) + place("block", 110, 79) + place("trap_brick_coin_slave6", 110, 79),
+        {place("trap_brick12_master6", 90, 76) + place("block", 110, 79) +
+             place("trap_brick_coin_slave6", 110, 79),
          "needs a trap_brick12_master6 in its activation zone", two_zones},
         {place("trap_brick12_master6", 90, 76) + place("room_draw_tiles_delete", 90, 70) +
              fill('#', "110, 70, 1, 1", "layer = 'trap_brick_delete6'"),
@@ -131,7 +145,8 @@ TEST_F(CheckRooms, HoldsTheLevelsTogetherToTheRulesOfTheWholeGame) {
     const Findings found = check_whole_game(levels, assets.catalog());
     for (const std::string_view finding :
          {"lacks level 2, 4,", " trap_saw_stay ", "room_3: cell [6, 79]: the chest has the saved key",
-          "character 3 gets 12 points", "room_3: cell [30, 79]: the chest is for character 2", "has 200 coins"}) {
+          "character 3 gets 12 points", "room_3: cell [30, 79]: the chest is for character 2",
+          "has 200 coins"}) {
         EXPECT_TRUE(mentions(found, finding)) << finding;
     }
     EXPECT_FALSE(mentions(found, " obj_coin "));
@@ -141,8 +156,9 @@ TEST_F(CheckRooms, TheTablesOfNeedsAgreeWithTheGame) {
     const auto& kinds = assets.catalog().kinds();
     for (const Need& need : needs()) {
         for (const std::string& name : words(fmt::format("{} {}", need.kinds, need.partners))) {
-            EXPECT_TRUE(std::ranges::any_of(kinds, [&](const auto& one) { return is_named(*one.second, name); }))
-                << name;
+            EXPECT_TRUE(std::ranges::any_of(kinds, [&](const auto& one) {
+                return is_named(*one.second, name);
+            })) << name;
         }
     }
     for (const auto& [path, followers] : path_needs()) {
@@ -151,7 +167,7 @@ TEST_F(CheckRooms, TheTablesOfNeedsAgreeWithTheGame) {
             if (is_named(*kind, followers)) text += place(name, 30, 65);
         }
         Survey level(assets, room(text));
-        const auto hazards = level.room().all(*assets.catalog().kind("trap_spine"));
+        const auto hazards = level.room().all(kind::trap_spine);
         EXPECT_FALSE(hazards.empty()) << path;
         for (const Instance* hazard : hazards) EXPECT_TRUE(hazard->path) << hazard->kind().name();
     }

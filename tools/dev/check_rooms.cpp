@@ -36,7 +36,8 @@ std::size_t examine(const Assets& assets, const std::shared_ptr<const RoomData>&
     if (const std::size_t findings = print(check::check_level(level))) return findings;
     const check::Hoard hoard = check::hoard_of(*room);
     fmt::print("{}: ok, {} x {} cells, {} coins, {} chests, {} instances\n", room->name, room->size.x / cell,
-               room->size.y / cell, hoard.coins(), hoard.chests.size(), level.room().awake_instances().size());
+               room->size.y / cell, hoard.coins(), hoard.chests.size(),
+               level.room().awake_instances().size());
     return 0;
 }
 
@@ -62,11 +63,13 @@ void check_rooms(const CheckRoomsRequest& request) {
     }
     if (whole_game) {
         const bool strict = levels.size() == level_count;  // until then, what the game lacks is only noted
-        const std::size_t lacks = print(check::check_whole_game(levels, assets.catalog()), strict ? "" : "note: ");
+        const std::size_t lacks =
+            print(check::check_whole_game(levels, assets.catalog()), strict ? "" : "note: ");
         if (strict) findings += lacks;
     }
     std::fflush(stdout);
-    if (findings > 0) throw std::runtime_error(fmt::format("{} finding{}", findings, findings == 1 ? "" : "s"));
+    if (findings > 0)
+        throw std::runtime_error(fmt::format("{} finding{}", findings, findings == 1 ? "" : "s"));
 }
 
 }  // namespace driftpop::command

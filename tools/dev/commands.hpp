@@ -26,6 +26,11 @@ struct RunRequest {
 };
 void run(const RunRequest& request);
 
+struct CheckRoomsRequest {
+    std::vector<std::string> rooms;  ///< none means every room, and the rules of the whole game
+};
+void check_rooms(const CheckRoomsRequest& request);
+
 struct PictureRequest {
     std::string room;
     std::string file;

@@ -58,6 +58,11 @@ void add_run(CLI::App& tool) {
     add_phone(app, request.phone);
 }
 
+void add_check_rooms(CLI::App& tool) {
+    auto [app, request] = add(tool, "check-rooms", check_rooms, "Hold the rooms to the rules of room data");
+    app.add_option("ROOM", request.rooms, "Only these; without any, all and the game as a whole");
+}
+
 void add_picture(CLI::App& tool) {
     auto [app, request] = add(tool, "picture", picture, "Draw a whole room, its covers half transparent");
     add_room(app, request.room);
@@ -95,7 +100,8 @@ void add_bench(CLI::App& tool) {
 void obey(int argc, char** argv) {
     CLI::App tool("Tools for those who make Driftpop.", "driftpop-dev");
     tool.require_subcommand(1);
-    for (const auto add_command : {add_run, add_picture, add_sheet, add_monkey, add_bench}) add_command(tool);
+    for (const auto add_command : {add_run, add_check_rooms, add_picture, add_sheet, add_monkey, add_bench})
+        add_command(tool);
     try {
         tool.parse(argc, argv);
     } catch (const CLI::Success& request) {

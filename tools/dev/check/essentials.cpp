@@ -26,8 +26,8 @@ void start_leaves_room_for_the_view(Survey& level, Report& report) {
         const double above = start->at.y;
         const double below = level.data().size.y - above;
         if (std::min(above, below) >= least) continue;
-        report.about(*start, fmt::format("is {} from the room's {}; the view needs {}", std::min(above, below),
-                                         above < below ? "top" : "bottom", least));
+        report.about(*start, fmt::format("is {} from the room's {}; the view needs {}",
+                                         std::min(above, below), above < below ? "top" : "bottom", least));
     }
 }
 

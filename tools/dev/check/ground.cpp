@@ -48,7 +48,8 @@ void what_bricks_make_is_clear_of_ground(Survey& level, Report& report) {
                                             at.x / cell, at.y / cell, columns, rows));
         };
         if (const auto* brick = CoinBrick::row_of(*thing.kind)) {
-            for (const auto& grid : brick->grids) check("coins", Vec2(grid.x_set, grid.y_set), grid.colom, grid.row);
+            for (const auto& grid : brick->grids)
+                check("coins", Vec2(grid.x_set, grid.y_set), grid.colom, grid.row);
         }
         if (const auto* reveal = reveal_of(level, thing)) {
             for (const auto& platform : reveal->platforms)

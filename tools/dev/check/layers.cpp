@@ -25,14 +25,20 @@ std::vector<Owner> owners_in(const Survey& level) {
     return owners;
 }
 
-/// The cells in which a layer shows a tile.
+/// Ground tiles are centred on the corners of cells. This is a point in the cell of that corner.
+Vec2 cell_of(const Box& tile) {
+    return {tile.right, tile.bottom};
+}
+
+/// Where a layer shows something. Its platforms are props.
 std::vector<Box> tiles_of(const LayerData& layer) {
     const TileGrid& grid = layer.grid;
     std::vector<Box> tiles;
     for (int i = 0; i < grid.columns * grid.rows; ++i) {
         const Vec2 place(grid.first_column + i % grid.columns, grid.first_row + i / grid.columns);
-        if (grid.tiles[i].sheet != 0) tiles.push_back(one_cell.moved(place * cell));
+        if (grid.tiles[i].sheet != 0) tiles.push_back(one_cell.moved(place * cell + layer.offset));
     }
+    for (const Prop& prop : layer.props) tiles.push_back(one_cell.moved(prop.at + layer.offset));
     return tiles;
 }
 
@@ -51,7 +57,9 @@ void owners_have_their_layers(Survey& level, Report& report) {
 
 void layers_have_one_owner(Survey& level, Report& report) {
     const std::vector<Owner> owners = owners_in(level);
-    const auto first_of = [&](std::string_view layer) { return std::ranges::find(owners, layer, &Owner::layer); };
+    const auto first_of = [&](std::string_view layer) {
+        return std::ranges::find(owners, layer, &Owner::layer);
+    };
     for (const auto& [thing, layer] : owners) {
         const Thing& first = first_of(layer)->thing;
         if (first.kind != thing.kind)
@@ -61,7 +69,7 @@ void layers_have_one_owner(Survey& level, Report& report) {
         if (layer.drawn_by_room || first_of(layer.name) != owners.end()) continue;
         const std::vector<Box> tiles = tiles_of(layer);
         if (tiles.empty()) continue;
-        report.at(tiles.front().middle(),
+        report.at(cell_of(tiles.front()),
                   fmt::format("the layer \"{}\" is never drawn: place the kind that owns it", layer.name));
     }
 }
@@ -73,8 +81,9 @@ void owners_are_awake_with_their_layers(Survey& level, Report& report) {
         const std::vector<Box> zones = level.zones_of(owner.thing);
         for (const Box& tile : tiles_of(*layer->data)) {
             if (std::ranges::any_of(zones, [&](const Box& zone) { return overlap(zone, tile); })) continue;
-            report.about(owner.thing, fmt::format("shares no activation zone with cell {} of its layer \"{}\"",
-                                                  cell_at(tile.middle()), owner.layer));
+            report.about(owner.thing,
+                         fmt::format("shares no activation zone with cell {} of its layer \"{}\"",
+                                     cell_at(cell_of(tile)), owner.layer));
             break;
         }
     }

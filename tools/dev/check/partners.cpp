@@ -59,7 +59,8 @@ void check_own_body(const Survey& level, const Thing& thing, const std::vector<c
                     Report& report) {
     const Thing& body = *bodies.front();
     if (body.box.width() > cell || body.box.height() > cell) {
-        report.about(thing, fmt::format("needs a one-cell {} of its own, not a part of a larger one", body.name()));
+        report.about(thing,
+                     fmt::format("needs a one-cell {} of its own, not a part of a larger one", body.name()));
     } else if (bodies.size() > 1 || level.meets_ground(core_of(body.box))) {
         report.about(thing, "can never open: there is other ground in its cell");
     }
@@ -73,7 +74,8 @@ void check_need(const Survey& level, std::string_view kinds, std::string_view pa
     for (const Thing* thing : things) {
         for (const Search& search : searches(*thing, where)) {
             auto found = candidates;
-            std::erase_if(found, [&](const Thing* one) { return one == thing || !overlap(one->box, search.area); });
+            std::erase_if(found,
+                          [&](const Thing* one) { return one == thing || !overlap(one->box, search.area); });
             if (found.empty()) {
                 report.about(*thing, fmt::format("needs a {} {}", either(partners), search.words));
                 continue;
@@ -84,8 +86,9 @@ void check_need(const Survey& level, std::string_view kinds, std::string_view pa
                 report.about(*thing, fmt::format("shares no activation zone with the {} at {}", first.name(),
                                                  cell_at(first.box.middle())));
             } else if (where == Where::in_zone_alone && found.size() > 1) {
-                report.about(*thing, fmt::format("has more than one master in its zone: {} at {} and at {}", partners,
-                                                 cell_at(found[0]->box.middle()), cell_at(found[1]->box.middle())));
+                report.about(*thing,
+                             fmt::format("has more than one master in its zone: {} at {} and at {}", partners,
+                                         cell_at(found[0]->box.middle()), cell_at(found[1]->box.middle())));
             } else if (where == Where::same_cell && found.front()->kind->is(kind::block)) {
                 check_own_body(level, *thing, found, report);
             }
@@ -120,7 +123,8 @@ void gated_secrets_have_their_trap(Survey& level, Report& report) {
         if (!row || !row->gate) continue;
         const std::string_view trap = row->gate->trap().name();
         const Box columns{secret.box.left, -far, secret.box.right, far};
-        if (std::ranges::none_of(level.all(trap), [&](const Thing* one) { return overlap(one->box, columns); }))
+        if (std::ranges::none_of(level.all(trap),
+                                 [&](const Thing* one) { return overlap(one->box, columns); }))
             report.about(secret, fmt::format("needs a {} in its box", trap));
     }
 }

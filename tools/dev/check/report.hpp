@@ -24,12 +24,15 @@ public:
     void about(const Thing& thing, std::string_view what) {
         const Vec2 first_cell{thing.box.left, thing.box.top};
         add(thing.line > 0 ? fmt::format(":{}", thing.line) : "",
-            fmt::format("cell {}: {} {}", cell_at(thing.size ? first_cell : seat(thing)), thing.name(), what));
+            fmt::format("cell {}: {} {}", cell_at(thing.size ? first_cell : seat(thing)), thing.name(),
+                        what));
     }
 
 private:
     /// A point in the cell that holds its character, also where its position lies on that cell's border.
-    static Vec2 seat(const Thing& thing) { return thing.at + step_toward(thing.at, thing.box.middle(), 0.25); }
+    static Vec2 seat(const Thing& thing) {
+        return thing.at + step_toward(thing.at, thing.box.middle(), 0.25);
+    }
 
     void add(std::string_view line, std::string_view what) {
         findings_.push_back(fmt::format("{}{}: {} ({})", room_, line, what, rule_));

@@ -58,7 +58,8 @@ CellMask reach_of_hero(const Survey& level) {
         open.pop_back();
         if (!room.contains(at) || reached[at] || ground[at]) continue;
         reached.set(at, true);
-        if (!water[at]) open.insert(open.end(), {at.moved(1, 0), at.moved(-1, 0), at.moved(0, 1), at.moved(0, -1)});
+        if (!water[at])
+            open.insert(open.end(), {at.moved(1, 0), at.moved(-1, 0), at.moved(0, 1), at.moved(0, -1)});
     }
     return reached;
 }
@@ -93,8 +94,8 @@ void room_is_closed(Survey& level, Report& report) {
         std::string_view remedy;
     };
     const CellRect room = cells_of(level);
-    const std::string lid = fmt::format("ground, or an unseen [[place]] of kind = \"block\", rect = [0, -1, {}, 1]",
-                                        room.columns);
+    const std::string lid = fmt::format(
+        "ground, or an unseen [[place]] of kind = \"block\", rect = [0, -1, {}, 1]", room.columns);
     const Side sides[] = {
         {"top", {0, 0, room.columns, 1}, 0, -1, lid},
         {"bottom", {0, room.rows - 1, room.columns, 1}, 0, 1, "ground or water"},
@@ -117,11 +118,13 @@ void room_is_closed(Survey& level, Report& report) {
 
 void zones_cover_hero_and_view(Survey& level, Report& report) {
     CellMask bare(cells_of(level));
-    for (const CellRect& place : rectangles_of(reach_of_hero(level))) bare.fill(seen_from(place, level.room()), true);
+    for (const CellRect& place : rectangles_of(reach_of_hero(level)))
+        bare.fill(seen_from(place, level.room()), true);
     for (const Thing* zone : level.all(names::zone)) bare.fill(cells_under(zone->box.grown(-slack)), false);
     for (const CellRect& gap : rectangles_of(bare)) {
-        report.at(gap.corner(),
-                  fmt::format("the hero or the view can be in {}, which no activation zone covers", describe(gap)));
+        report.at(
+            gap.corner(),
+            fmt::format("the hero or the view can be in {}, which no activation zone covers", describe(gap)));
     }
 }
 

@@ -19,7 +19,8 @@ constexpr int most_coins = 200;
 void check_boss_level(const Survey& level, Report& report) {
     if (level.all(names::bosses).empty()) report.about_room("is the last level of its world and has no boss");
     for (const Thing* chest : level.all(names::chests)) report.about(*chest, "is a chest in a boss level");
-    for (const Thing* star : level.all("star")) report.about(*star, "is one too many: the boss leaves the star");
+    for (const Thing* star : level.all("star"))
+        report.about(*star, "is one too many: the boss leaves the star");
 }
 
 void check_ordinary_level(const Survey& level, Report& report) {

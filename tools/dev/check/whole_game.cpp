@@ -46,7 +46,8 @@ void chest_keys_are_distinct(const Levels& levels, Findings& findings) {
                 chest_key(chest.at), fmt::format("{} at {}", level->name, cell_at(chest.seat())));
             if (is_new) continue;
             Report(findings, level->name, "chest keys")
-                .at(chest.seat(), fmt::format("the chest has the saved key of the one in {}: move it", holder->second));
+                .at(chest.seat(),
+                    fmt::format("the chest has the saved key of the one in {}: move it", holder->second));
         }
     }
 }
@@ -73,8 +74,9 @@ void characters_come_one_after_another(const Levels& levels, Findings& findings)
             latest = std::max(latest, chest.character);
             if (chest.character >= begun) continue;
             Report(findings, level->name, "characters")
-                .at(chest.seat(), fmt::format("the chest is for character {}, but an earlier level has begun on {}",
-                                              chest.character, begun));
+                .at(chest.seat(),
+                    fmt::format("the chest is for character {}, but an earlier level has begun on {}",
+                                chest.character, begun));
         }
     }
 }
@@ -84,7 +86,8 @@ void coins_pay_for_the_fairy(const Levels& levels, Findings& findings) {
     int coins = 0;
     for (const auto& level : levels) coins += hoard_of(*level).coins();
     if (coins < price)
-        Report(findings, game, "coins").about_room(fmt::format("has {} coins; the fairy costs {}", coins, price));
+        Report(findings, game, "coins")
+            .about_room(fmt::format("has {} coins; the fairy costs {}", coins, price));
 }
 
 }  // namespace
