@@ -130,6 +130,7 @@ TEST_F(CheckRooms, NamesThePlaceAndTheFaultOfABrokenLevel) {
              fill('#', "110, 70, 1, 1", "layer = 'trap_brick_delete6'"),
          "of its layer \"trap_brick_delete6\"", two_zones},
         {fill('.', "4, 61, 1, 1"), "has 99 coins"},
+        {place("on_sreen_check_block", 30, 70), "overlaps no secret zone"},
         {place("char_chest_31", 30, 79), "has 4 chests"},
     };
     for (const auto& [fault, finding, keys] : cases) {

@@ -1,7 +1,5 @@
 // What must not lie inside ground.
 
-#include <algorithm>
-
 #include "dev/check/needs.hpp"
 #include "dev/check/reveals.hpp"
 #include "dev/check/rules.hpp"
@@ -20,7 +18,8 @@ std::string_view fault_of(const Survey& level, const Box& area) {
 }  // namespace
 
 void placed_things_are_clear_of_ground(Survey& level, Report& report) {
-    for (const auto kinds : {names::start, names::exit, names::chests, std::string_view("star obj_coin")}) {
+    constexpr std::string_view bump_bricks = "trap_brick1* trap_brick_coin";
+    for (const auto kinds : {names::start, names::exit, names::chests, names::prizes, bump_bricks}) {
         for (const Thing* thing : level.all(kinds)) {
             const std::string_view fault = fault_of(level, core_of(thing->box));
             if (!fault.empty()) report.about(*thing, fmt::format("lies {}", fault));

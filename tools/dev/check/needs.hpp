@@ -19,6 +19,7 @@ constexpr std::string_view zone = "never_deactive";
 constexpr std::string_view start = "char_circle";
 constexpr std::string_view exit = "obj_black_hole";
 constexpr std::string_view chests = "char_chest_*";
+constexpr std::string_view prizes = "star obj_coin";
 constexpr std::string_view brick_slaves = "trap_brick_coin_slave*";
 constexpr std::string_view bosses = "dino_make buffter_fly_make optipus_make";
 }  // namespace names

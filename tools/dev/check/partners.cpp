@@ -129,4 +129,11 @@ void gated_secrets_have_their_trap(Survey& level, Report& report) {
     }
 }
 
+void blockers_lie_on_a_secret(Survey& level, Report& report) {
+    for (const Thing* blocker : level.all("on_sreen_check_block")) {
+        if (!level.room().meets(kind::secret_parent, blocker->box))
+            report.about(*blocker, "overlaps no secret zone's own rect, so it would hide its area for good");
+    }
+}
+
 }  // namespace driftpop::check

@@ -22,6 +22,7 @@ constexpr Rule rules[] = {
     {"partners", kinds_have_their_partners},
     {"partners", tongues_have_a_wall},
     {"partners", gated_secrets_have_their_trap},
+    {"partners", blockers_lie_on_a_secret},
     {"zones", zones_cover_hero_and_view},
     {"together", rows_lie_in_one_zone},
     {"together", brick_groups_lie_in_one_zone},

@@ -31,6 +31,7 @@ void what_bricks_make_is_clear_of_ground(Survey& level, Report& report);
 void kinds_have_their_partners(Survey& level, Report& report);
 void tongues_have_a_wall(Survey& level, Report& report);
 void gated_secrets_have_their_trap(Survey& level, Report& report);
+void blockers_lie_on_a_secret(Survey& level, Report& report);
 
 // groups.cpp
 void rows_lie_in_one_zone(Survey& level, Report& report);

@@ -131,7 +131,7 @@ void zones_cover_hero_and_view(Survey& level, Report& report) {
 void goals_are_not_walled_in(Survey& level, Report& report) {
     const CellMask reached = reach_of_hero(level);
     if (rectangles_of(reached).empty()) return;  // the fault is the start's
-    for (const std::string_view goals : {names::exit, names::chests, std::string_view("star obj_coin")}) {
+    for (const std::string_view goals : {names::exit, names::chests, names::prizes}) {
         for (const Thing* goal : level.all(goals)) {
             if (level.meets_ground(core_of(goal->box))) continue;  // another rule's finding
             if (cells_under(goal->box).all([&](Cell at) { return !reached[at]; }))
