@@ -60,7 +60,8 @@ void Menu::draw_overlay(Canvas& canvas) {
 }
 
 Vec2 Menu::corner() const {
-    return {(globals().width - panel_width) / 2, panel_.y_draw()};
+    const double x_draw = (globals().width - panel_width) / 2;
+    return {x_draw, panel_.y_draw()};
 }
 
 void Menu::handle_buttons() {

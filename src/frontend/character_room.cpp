@@ -8,10 +8,9 @@
 #include "core/ads.hpp"
 #include "core/characters.hpp"
 #include "core/room_numbers.hpp"
-#include "core/wipes.hpp"
-#include "frontend/drift.hpp"
 #include "frontend/fairy_shop.hpp"
 #include "frontend/kinds.hpp"
+#include "frontend/screen.hpp"
 
 namespace driftpop {
 namespace {
@@ -31,13 +30,13 @@ int neighbour(int character, int places) {
 }
 
 /// Where the player browses the characters and picks one that he owns. It hosts the fairy shop.
-class CharacterRoom : public Actor {
+class CharacterRoom : public Screen {
 public:
     void create() override {
         game().use_standard_view();
         room().view.move_to({x - room().view.width / 2, y - 32});
-        drift_left(room(), "Bgg3", 0.5);
-        drift_left(room(), "Bgg2", 0.75);
+        drift_left("Bgg3", 0.5);
+        drift_left("Bgg2", 0.75);
         globals().gui_controll = true;
         my_char_select = globals().char_select;
         read_points();
@@ -45,24 +44,12 @@ public:
         keys_.add(controls(), std::array{prev_button, next_button, select_button}, top_middle());
         keys_.add(controls(), std::array{home_button});
         shop_.open(*this, keys_);
-        set_timer(preload_timer, preload_period);
-        set_timer(seconds_timer, frames_per_second);
+        start_ad_timers(preload_period, preload_period);
         preload_rewarded_video(game());
     }
 
     void on_result(const AsyncResult& result) override { shop_.take_result(*this, result); }
-    void on_back_key() override { leave(); }
-
-    void on_timer(int id) override {
-        if (id == seconds_timer) {
-            ++globals().Ads_count;
-            set_timer(id, frames_per_second);
-        } else {
-            preload_interstitial(game());
-            preload_rewarded_video(game());
-            set_timer(id, preload_period);
-        }
-    }
+    void on_back_key() override { leave_for(room_number::world_map); }
 
     void step() override {
         shop_.handle_buttons(*this);
@@ -70,7 +57,7 @@ public:
         if (controls().pressed(next_button.code)) browse(+1);
         if (controls().released(home_button.code) && globals().gui_controll) {
             My_MobileAds_LoadRewardedVideo(game());
-            leave();
+            leave_for(room_number::world_map);
         }
         if (controls().released(select_button.code) && globals().gui_controll && is_owned(my_char_select))
             select();
@@ -104,8 +91,6 @@ public:
     }
 
 private:
-    enum Timer { preload_timer, seconds_timer };
-
     Vec2 top_middle() const { return {globals().width / 2.0, 0}; }
     bool looks_pressed(const Button& button) const {
         return globals().gui_controll && controls().held(button.code);
@@ -130,13 +115,7 @@ private:
         globals().char_select = my_char_select;
         store().write("char_select", my_char_select);
         Char_setup(globals());
-        leave();
-    }
-
-    void leave() {
-        globals().gui_controll = false;
-        keys_.remove(controls());
-        wipe_to(*this, room_number::world_map);
+        leave_for(room_number::world_map);
     }
 
     /// One without any points is a shadow behind a lock.
@@ -157,7 +136,6 @@ private:
     int my_char_select = 1;                                      ///< the character in the middle
     std::array<std::optional<double>, character_count> points_;  ///< empty for one that is locked
     FairyShop shop_;
-    ButtonKeys keys_;
 };
 
 constexpr KindOf<CharacterRoom> character_room{"object813", {.picture = &pic::character_stage}};

@@ -10,7 +10,6 @@
 #include "core/room_numbers.hpp"
 #include "core/wipes.hpp"
 #include "frontend/dialogs.hpp"
-#include "frontend/drift.hpp"
 #include "frontend/kinds.hpp"
 
 namespace driftpop {
@@ -20,8 +19,6 @@ constexpr double margin = 32;           // units at either end that only a drag 
 constexpr double spring_speed = 4;      // units a frame
 constexpr double glide_friction = 1;    // units a frame, lost each frame
 constexpr double least_movement = 0.5;  // units
-
-enum Timer { preload_timer, seconds_timer };
 
 // Their corners count from the screen's top right, and the last one's from its bottom right.
 constexpr Button button_setting{'Z', {-22, 0}, {60, 75}, &pic::spr_button_setting};
@@ -46,15 +43,14 @@ void WorldMap::create() {
     game().size_view(my_high);
     my_width = room().view.width;
     room().view.move_to({margin, 0});
-    drift_left(room(), "Backgrounds_3", 0.5);
-    drift_left(room(), "Backgrounds_2", 0.1);
+    drift_left("Backgrounds_3", 0.5);
+    drift_left("Backgrounds_2", 0.1);
 
     keys_.add(controls(), std::array{button_setting, button_shop}, top_right(globals()));
     keys_.add(controls(), std::array{button_rate}, bottom_right(globals()));
     if (std::exchange(globals().rate_game, false)) room().spawn(kind::obj_rate_game, position());
     set_music_gain(game(), music_gain);
-    set_timer(preload_timer, 1);
-    set_timer(seconds_timer, frames_per_second);
+    start_ad_timers(1, ad_preload_period);
 }
 
 void WorldMap::look_at(double middle) {
@@ -64,17 +60,6 @@ void WorldMap::look_at(double middle) {
 void WorldMap::on_back_key() {
     stop_all_sound(game());
     leave_for(room_number::title);
-}
-
-void WorldMap::on_timer(int id) {
-    if (id == seconds_timer) {
-        ++globals().Ads_count;
-        set_timer(id, frames_per_second);
-    } else {
-        preload_interstitial(game());
-        preload_rewarded_video(game());
-        set_timer(id, ad_preload_period);
-    }
 }
 
 void WorldMap::step() {
@@ -121,12 +106,6 @@ void WorldMap::handle_buttons() {
     if (controls().released(button_shop.code)) leave_for(room_number::characters);
     if (controls().released(button_setting.code)) room().spawn(kind::game_setting, position());
     if (controls().released(button_rate.code)) room().spawn(kind::obj_rate_game, position());
-}
-
-void WorldMap::leave_for(int room_number) {
-    globals().gui_controll = false;
-    keys_.remove(controls());
-    wipe_to(*this, room_number);
 }
 
 void WorldMap::draw_overlay(Canvas& canvas) {

@@ -2,19 +2,18 @@
 
 #include <optional>
 
-#include "core/panel.hpp"
+#include "frontend/screen.hpp"
 
 namespace driftpop {
 
 /// Runs the world map: its view, which a finger drags and flicks, its three buttons and its song.
-class WorldMap : public Actor {
+class WorldMap : public Screen {
 public:
     static constexpr int my_high = 128;  ///< of the view and the room, in units
     static constexpr double music_gain = 1;
 
     void create() override;
     void on_back_key() override;
-    void on_timer(int id) override;
     void step() override;
     void draw_overlay(Canvas& canvas) override;
 
@@ -29,13 +28,11 @@ private:
     void glide();
     void spring_back();
     void handle_buttons();
-    void leave_for(int room_number);
 
     double my_width = 0;  ///< of the view, in units
     std::optional<double>
         mouse_x_p;       ///< where the drag last took the pointer, in units from the screen's left
     double xmove_s = 0;  ///< the view's speed, in units a frame
-    ButtonKeys keys_;
 };
 
 namespace kind {
