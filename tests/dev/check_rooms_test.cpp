@@ -131,6 +131,8 @@ TEST_F(CheckRooms, NamesThePlaceAndTheFaultOfABrokenLevel) {
          "of its layer \"trap_brick_delete6\"", two_zones},
         {fill('.', "4, 61, 1, 1"), "has 99 coins"},
         {place("on_sreen_check_block", 30, 70), "overlaps no secret zone"},
+        {place("trap_crusher", 30, 60) + place("trap_crusher_delay", 33, 60),
+         "trap_crusher_delay 2 cells to"},
         {place("char_chest_31", 30, 79), "has 4 chests"},
     };
     for (const auto& [fault, finding, keys] : cases) {

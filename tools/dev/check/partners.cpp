@@ -24,7 +24,8 @@ std::vector<Search> searches(const Thing& thing, Where where) {
     const Vec2 middle = box.middle();
     const auto overhead = [&](double x, int reach) { return Box{x, thing.at.y - reach, x, thing.at.y}; };
     const auto aside = [&](int cells) {
-        return Box{middle.x - cells * cell, middle.y, middle.x + cells * cell, middle.y};
+        const double reach = std::max(cells * cell - 1, 0);  // just short of one that is a cell further off
+        return Box{middle.x - reach, middle.y, middle.x + reach, middle.y};
     };
     const Search left{{-far, box.top, box.left, box.bottom}, "to its left, in its row"};
     const Search right{{box.right, box.top, far, box.bottom}, "to its right, in its row"};
