@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+/// How a downloaded copy of the save takes the save's place. Neither step fails: what goes wrong is
+/// logged, and the local save stays as it is.
+namespace driftpop {
+
+class Files;
+class Log;
+
+/// Puts the text into a file beside the save, and tells whether it lies there whole and is a newer save.
+[[nodiscard]] bool stage_cloud_copy(Files& files, Log& log, std::string_view text);
+
+/// Replaces the save by the staged copy in one move, and tells whether it did. Only for a copy that
+/// `stage_cloud_copy` has accepted.
+[[nodiscard]] bool adopt_staged_copy(Files& files, Log& log);
+
+}  // namespace driftpop
