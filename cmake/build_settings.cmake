@@ -1,6 +1,7 @@
 # The addresses of web pages and the identifiers of ads, all empty unless the build sets them:
 #     cmake --preset release -DDRIFTPOP_STORE_URL=https://...
-# Each is a field of BuildSettings, in capitals.
+# Each is a field of BuildSettings, in capitals. An empty privacy or terms address stands for the
+# page in assets/pages/, which is true only of a build without real ads, analytics or cloud.
 
 set(assignments "")
 foreach(field Facebook_Inter_String Facebook_Reward_String AdsReward Ads_Inter Ads_App_id ads_consent_id

@@ -13,7 +13,7 @@ file(RELATIVE_PATH assets_from_program ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INST
 sources_in(platform_sources src/platform)
 list(FILTER platform_sources EXCLUDE REGEX "/main\\.cpp$")
 add_library(platform STATIC ${platform_sources} ${build_settings_source})
-target_link_libraries(platform PUBLIC game PkgConfig::SDL PRIVATE CLI11::CLI11)
+target_link_libraries(platform PUBLIC game PkgConfig::SDL PRIVATE CLI11::CLI11 PkgConfig::TOML)
 target_compile_definitions(platform PRIVATE
     DRIFTPOP_VERSION="${PROJECT_VERSION}" DRIFTPOP_INSTALLED_ASSETS="${assets_from_program}")
 
@@ -38,6 +38,7 @@ set_property(SOURCE src/platform/options.cpp tools/dev/main.cpp PROPERTY COMPILE
 # A link, so that an edited room needs no build.
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/data)
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/rooms ${PROJECT_BINARY_DIR}/data/rooms SYMBOLIC)
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/pages ${PROJECT_BINARY_DIR}/data/pages SYMBOLIC)
 
 set(icon ${PROJECT_BINARY_DIR}/generated/driftpop.png)
 add_executable(driftpop-icon tools/icon/main.cpp)
@@ -48,7 +49,7 @@ add_custom_target(icon_file DEPENDS ${icon})
 add_dependencies(driftpop icon_file)
 
 install(TARGETS driftpop)
-install(DIRECTORY rooms ${PROJECT_BINARY_DIR}/data/sounds ${PROJECT_BINARY_DIR}/data/songs
+install(DIRECTORY rooms assets/pages ${PROJECT_BINARY_DIR}/data/sounds ${PROJECT_BINARY_DIR}/data/songs
     DESTINATION ${installed_assets} PATTERN "*.md" EXCLUDE)
 install(FILES assets/driftpop.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps)

@@ -22,7 +22,6 @@ public:
     }
 };
 
-constexpr KindOf<Loader> sysload{"sysload"};
 constexpr KindOf<StandardView> object885_re_size{"object885_re_size"};
 
 }  // namespace
@@ -41,6 +40,8 @@ void Loader::create() {
 void Loader::hurry() {
     bar_run_speed += 1;
     set_timer(settings_timer, 1);
+    // An exit that is due in this very frame has to wait for that load.
+    if (timer(exit_timer) == 1) set_timer(exit_timer, 2);
 }
 
 void Loader::on_timer(int id) {
@@ -73,7 +74,7 @@ void Loader::draw_overlay(Canvas& canvas) {
 }
 
 void add_loader(Catalog& catalog) {
-    catalog.add(sysload, object885_re_size);
+    catalog.add(object885_re_size);
 }
 
 }  // namespace driftpop

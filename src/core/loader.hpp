@@ -5,7 +5,7 @@
 namespace driftpop {
 
 /// The one instance of the boot room: prepares the save, loads the settings behind a filling bar and
-/// leaves for the first screen.
+/// leaves for the first screen. The kind that is placed there, `sysload`, derives from it in services/.
 class Loader : public Actor {
 public:
     void create() override;

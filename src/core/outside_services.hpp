@@ -63,7 +63,15 @@ public:
     virtual void set_under_16(std::string_view /*flag*/) {}
 };
 
-/// A request is answered by a cloud result with its "id" and a "status", 0 for success.
+/// The values of a cloud result's "status".
+namespace cloud_status {
+constexpr double done = 0;
+constexpr double not_signed_in = 1;
+constexpr double failed = 2;
+constexpr double pending = 3;
+}  // namespace cloud_status
+
+/// A request is answered by a cloud result with its "id" and a "status".
 class CloudSave {
 public:
     static constexpr int no_request = -1;
@@ -71,6 +79,8 @@ public:
     virtual ~CloudSave() = default;
     virtual bool is_available() const { return false; }
     virtual bool is_signed_in() const { return false; }
+    /// The player has chosen to, in this run or an earlier one, and has not signed in since.
+    virtual bool has_signed_out() const { return false; }
     virtual void sign_in() {}
     virtual void sign_out() {}
     virtual int upload(std::string_view /*description*/, std::string_view /*text*/) { return no_request; }

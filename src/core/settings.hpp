@@ -4,6 +4,9 @@ namespace driftpop {
 
 class Game;
 
+/// The highest `UserAge`. It stands for everyone above twenty.
+constexpr int oldest_age = 21;
+
 /// Fixes the size of the view, the overlay space and the touch keys for the whole run.
 void adapt_to_device(Game& game);
 

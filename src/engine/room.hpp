@@ -85,6 +85,8 @@ public:
 
     /// The part of the room that fills the screen.
     Rect view;
+    /// Off, no instance is told of the pointer or the back key.
+    bool takes_input = true;
 
 private:
     friend class Engine;

@@ -11,7 +11,8 @@ namespace driftpop {
 
 // SDL_OpenURL would be shorter, but it reports success whatever happens.
 void Browser::open(const std::string& address) {
-    if (!address.starts_with("https://") && !address.starts_with("http://")) {
+    const bool is_local_page = address.starts_with("file:///") && address.ends_with(".html");
+    if (!address.starts_with("https://") && !address.starts_with("http://") && !is_local_page) {
         return report(address, "it is not a web address");
     }
     std::string argument = address;

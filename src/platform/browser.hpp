@@ -12,7 +12,7 @@ class Browser {
 public:
     explicit Browser(std::string opener = "xdg-open") : opener_(std::move(opener)) {}
 
-    /// Only http and https addresses are opened.
+    /// Only http and https addresses and local HTML files are opened.
     void open(const std::string& address);
 
     /// A line for each address that has turned out not to open since the last call.

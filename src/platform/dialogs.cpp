@@ -70,7 +70,10 @@ bool anything_held(const Input& input) {
 }  // namespace
 
 int Dialogs::add(std::string text, bool is_question) {
-    waiting_.push_back({++last_id_, std::move(text), is_question});
+    const double id = ++last_id_;
+    show({.text = std::move(text), .is_question = is_question, .result = [id](bool yes) {
+              return AsyncResult{AsyncResult::Channel::dialog, {{"id", id}, {"status", yes ? 1.0 : 0.0}}};
+          }});
     return last_id_;
 }
 
@@ -101,9 +104,7 @@ void Dialogs::filter(Input& input, Vec2 overlay_size) {
 
     if (!is_open()) return;
     if (const std::optional<bool> answer = read_answer(layout(overlay_size).buttons)) {
-        const double id = waiting_.front().id;
-        input.results.push_back(
-            {AsyncResult::Channel::dialog, {{"id", id}, {"status", *answer ? 1.0 : 0.0}}});
+        input.results.push_back(waiting_.front().result(*answer));
         waiting_.pop_front();
         chosen_ = true;
         touched_.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,21 @@ namespace driftpop {
 /// the system's own would block it. Several are shown one after the other.
 class Dialogs {
 public:
+    struct Dialog {
+        std::string text;
+        bool is_question = false;  ///< it has Yes and No in place of OK
+        bool pauses_game = false;  ///< as something that covers a phone's whole screen does
+        /// Makes what the game is told when it is closed. OK counts as Yes.
+        std::function<AsyncResult(bool yes)> result;
+    };
+
+    void show(Dialog dialog) { waiting_.push_back(std::move(dialog)); }
     /// Each returns the "id" of the dialog result that will follow. Its "status" is 1 for OK and Yes.
     int show_message(std::string text) { return add(std::move(text), false); }
     int ask(std::string question) { return add(std::move(question), true); }
 
     bool is_open() const { return !waiting_.empty(); }
+    bool pauses_game() const { return is_open() && waiting_.front().pauses_game; }
 
     /// Takes out of a frame's input what is meant for the open dialog, and adds its answer.
     void filter(Input& input, Vec2 overlay_size);
@@ -25,11 +36,6 @@ public:
     void draw(DrawList& list) const;
 
 private:
-    struct Dialog {
-        int id;
-        std::string text;
-        bool is_question;
-    };
     struct Button {
         Rect area;
         const char* label;

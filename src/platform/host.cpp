@@ -30,11 +30,20 @@ std::shared_ptr<System> Host::system() const {
     return system_;
 }
 
+Dialogs& Host::dialogs() {
+    return system_->dialogs;
+}
+
 void Host::play(const Game& game, const std::function<bool(const Input&)>& run_frame) {
     FramePacer pacer;
     while (!window_.closed()) {
         for (int due = pacer.wait(); due > 0; --due) {
-            if (!run_frame(gather_input(game.overlay_size)) || system_->game_ended) return;
+            Input input = gather_input(game.overlay_size);
+            if (dialogs().pauses_game()) {
+                mail_ = std::move(input.results);
+                continue;
+            }
+            if (!run_frame(input) || system_->game_ended) return;
             speakers_.frame(game.mixer_commands());
         }
         show(game.draw_list());

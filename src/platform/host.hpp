@@ -11,6 +11,8 @@
 
 namespace driftpop {
 
+class Dialogs;
+
 /// Runs a game for a player: at playing speed, in a window, with sound.
 class Host {
 public:
@@ -19,6 +21,7 @@ public:
 
     /// Message boxes, questions, web pages and the end of the game, for the game's outside services.
     std::shared_ptr<System> system() const;
+    Dialogs& dialogs();
     /// Hands the game an outside service's answer in its next frame.
     void post(AsyncResult result) { mail_.push_back(std::move(result)); }
 

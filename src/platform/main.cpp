@@ -8,14 +8,17 @@
 #include "platform/disk_files.hpp"
 #include "platform/host.hpp"
 #include "platform/options.hpp"
+#include "platform/pages.hpp"
+#include "platform/stand_ins/stand_ins.hpp"
 
 namespace driftpop {
 namespace {
 
-/// A service that is not set here behaves as on a platform without it. One that answers later does
-/// so through `Host::post`.
-OutsideServices outside_services(const Options& /*options*/, Host& host) {
-    return {.system = host.system()};
+OutsideServices outside_services(const Options& options, Files& files, Log& log, Host& host) {
+    const Post post = [&host](AsyncResult result) { host.post(std::move(result)); };
+    OutsideServices services = stand_ins_for(options, {files, log, host.dialogs(), post});
+    services.system = host.system();
+    return services;
 }
 
 void play(const Options& options, Log& log) {
@@ -31,8 +34,8 @@ void play(const Options& options, Log& log) {
                .songs = assets.songs(),
                .seed = std::random_device{}(),
                .device = device,
-               .services = outside_services(options, host),
-               .build = configured_build_settings()});
+               .services = outside_services(options, files, log, host),
+               .build = with_shipped_pages(configured_build_settings(), assets.folder())});
     game.enter(room_name(room_number::boot));
     host.play(game, [&](const Input& input) {
         game.frame(input);

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+
+#include "core/ini_text.hpp"
+#include "core/store.hpp"
+#include "engine/log.hpp"
+#include "platform/disk_files.hpp"
+#include "support/temporary_folder.hpp"
+
+namespace driftpop {
+namespace {
+
+/// Saves without pause in another process, and kills that so long after it has begun.
+void save_until_killed(Store& store, int microseconds) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(10);  // in case the test itself is killed
+        close(ready[1]);
+        for (;;) store.write("coins", store.read("version") + 1);
+    }
+    close(ready[1]);
+    char nothing = 0;
+    EXPECT_EQ(read(ready[0], &nothing, 1), 0);
+    close(ready[0]);
+    usleep(microseconds);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+}
+
+}  // namespace
+
+TEST(KilledSave, IsWholeEveryTime) {
+    const TemporaryFolder folder;
+    DiskFiles files(folder.path);
+    Log log;
+    Store store(files, log);
+    files.write(Store::my_file, "[data]\ncoins=0\nversion=0\n[last]\nline=1\n");
+
+    std::minstd_rand random(1);
+    double writes = 0;
+    for (int kills = 0; kills < 500; ++kills) {
+        save_until_killed(store, random() % 3000);
+        const IniText save(files.read(Store::my_file));
+        ASSERT_FALSE(save.is_damaged());
+        ASSERT_EQ(save.number("last", "line"), 1);
+        ASSERT_EQ(save.number("data", "coins"), save.number("data", "version"));
+        ASSERT_GE(save.number("data", "version"), writes);
+        writes = *save.number("data", "version");
+    }
+    EXPECT_GT(writes, 0);
+}
+
+}  // namespace driftpop

@@ -1,0 +1,24 @@
+// Any bytes as the save file.
+
+#include "core/ini_text.hpp"
+#include "data_folder.hpp"
+
+void driftpop::fuzz(const std::string& bytes) {
+    DataFolder folder;
+    folder.save() = bytes;
+    const IniText before(bytes);
+    const int character = folder.store.read_whole("star", 1, 1, 9);
+    require(character >= 1 && character <= 9, "a whole number stays in its range");
+
+    folder.store.write("coins", 12);
+    const IniText after(folder.save());
+    require(folder.store.read("coins") == 12, "what was written is read back");
+    require(!after.is_damaged(), "a write leaves a sound file");
+    require(!before.is_damaged() || folder.files.texts["lib.so.damaged-1"] == bytes, "a damaged file is kept");
+    for (const auto& [section, entries] : before.sections()) {
+        for (const auto& [key, value] : entries) {
+            if (section == Store::data && (key == "coins" || key == "version")) continue;
+            require(after.number(section, key) == parse_number(value), "a write changes no other number");
+        }
+    }
+}
