@@ -12,15 +12,19 @@ namespace {
 
 /// Far more than any entry of ours needs, and less than inih's line buffer, which would split a line.
 constexpr std::size_t longest_line = 160;
+/// Some editors begin a file with it. In a key, it would be lost once that key is written first.
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
 /// Drops the lines that inih would misread, and the indents that it would take for continued values.
 std::string sound_lines(std::string_view text, bool& damaged) {
+    if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
     std::string kept;
     while (!text.empty()) {
         std::string_view line = text.substr(0, text.find('\n'));
         text.remove_prefix(std::min(line.size() + 1, text.size()));
         line.remove_prefix(std::min(line.find_first_not_of(" \t\r\f\v"), line.size()));
-        if (line.size() > longest_line || line.find('\0') != std::string_view::npos) {
+        if (line.size() > longest_line || line.find('\0') != std::string_view::npos ||
+            line.starts_with(byte_order_mark)) {
             damaged = true;
         } else {
             kept.append(line).push_back('\n');

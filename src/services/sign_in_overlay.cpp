@@ -107,7 +107,8 @@ void draw_notice(Canvas& canvas, std::string_view text, std::string_view text1) 
     const Rect& screen = canvas.visible();
     const Vec2 top{screen.width / 2, screen.height / 3};
     // Only a tablet's screen is so narrow that a line has to be broken.
-    const TextStyle style{.align = Align::centre, .wrap_width = static_cast<int>(screen.width), .line_pitch = 24};
+    const TextStyle style{
+        .align = Align::centre, .wrap_width = static_cast<int>(screen.width), .line_pitch = 24};
     draw_veil(canvas, 0.7);
     canvas.text(font::font_loading, text, top, style);
     canvas.text(font::font_loading1, text1, top + Vec2{0, 48}, style);

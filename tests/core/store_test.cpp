@@ -64,6 +64,18 @@ TEST_F(SaveFile, KeepsACopyOfADamagedFileAndEveryEntryThatCanBeRead) {
     EXPECT_EQ(files.texts.size(), 2U);
 }
 
+TEST_F(SaveFile, IsSoundAfterAWriteWhereverAByteOrderMarkStood) {
+    const std::string mark = "\xEF\xBB\xBF";
+    files.texts["lib.so"] = mark + "[data]\ncoins=7\n";
+    store.write("music", 0);
+    EXPECT_EQ(store.read("coins"), 7);
+    EXPECT_TRUE(log.warnings.empty());
+
+    files.texts["lib.so"] = "\n" + mark + "[d=a\n";
+    store.write("music", 0);
+    EXPECT_EQ(files.texts["lib.so"], "[data]\nmusic=0\nversion=1\n");
+}
+
 TEST_F(SaveFile, StaysAsItWasWhenItCannotBeReadOrWritten) {
     const std::string before = files.texts["lib.so"] = "[data]\ncoins=7\n";
     files.is_full = true;

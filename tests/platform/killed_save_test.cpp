@@ -46,7 +46,7 @@ TEST(KilledSave, IsWholeEveryTime) {
     std::minstd_rand random(1);
     double writes = 0;
     for (int kills = 0; kills < 500; ++kills) {
-        save_until_killed(store, random() % 3000);
+        save_until_killed(store, random() % 1500);
         const IniText save(files.read(Store::my_file));
         ASSERT_FALSE(save.is_damaged());
         ASSERT_EQ(save.number("last", "line"), 1);

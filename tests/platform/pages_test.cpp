@@ -8,7 +8,8 @@
 namespace driftpop {
 
 TEST(ShippedPages, StandWhereTheBuildNamesNone) {
-    const BuildSettings settings = with_shipped_pages({.ads_term_url = "https://example.org"}, "/my games/#1");
+    const BuildSettings settings =
+        with_shipped_pages({.ads_term_url = "https://example.org"}, "/my games/#1");
     EXPECT_EQ(settings.signed_in_privacy_url, "file:///my%20games/%231/pages/privacy.html");
     EXPECT_EQ(settings.signed_in_term_url, "https://example.org");
 
@@ -17,7 +18,8 @@ TEST(ShippedPages, StandWhereTheBuildNamesNone) {
     EXPECT_TRUE(browser.take_failures().empty());
 
     const Assets assets;
-    for (const char* page : {"pages/privacy.html", "pages/terms.html"}) EXPECT_TRUE(exists(assets.folder() / page));
+    for (const char* page : {"pages/privacy.html", "pages/terms.html"})
+        EXPECT_TRUE(exists(assets.folder() / page));
 }
 
 }  // namespace driftpop

@@ -13,7 +13,8 @@ TEST(RemoteValues, OnlyNumbersCountAndOnly99SwitchesTheAdsOff) {
         box.run();
         return std::tuple(box.globals.run_ads, box.globals.Ads_NetWork, box.globals.Ads_count_max);
     };
-    EXPECT_EQ(after({{"Run_ads", "99"}, {"New_Ads_Network", "2"}, {"Ads_count_max", "x"}}), std::tuple(true, 1, 120));
+    EXPECT_EQ(after({{"Run_ads", "99"}, {"New_Ads_Network", "2"}, {"Ads_count_max", "x"}}),
+              std::tuple(true, 1, 120));
     EXPECT_EQ(after({{"Run_ads", 0.0}, {"New_Ads_Network", 4.0}}), std::tuple(true, 4, 120));
     EXPECT_EQ(after({{"Run_ads", 99.0}, {"Ads_count_max", 30.0}}), std::tuple(false, 4, 30));
     EXPECT_EQ(after({{"Run_ads", 1.0}, {"New_Ads_Network", 3.0}}), std::tuple(false, 3, 30));

@@ -140,8 +140,9 @@ TEST(CloudCopy, WhatIsNoNewerSaveNeverCostsTheLocalOne) {
 TEST(CloudCopy, ANewerSaveFullOfAbsurdNumbersCanBePlayed) {
     for (const std::string number : {"1e308", "-1e308", "4294967296", "-1", "0.5", "nan"}) {
         std::string copy = "[data]\nversion=90\n";
-        for (const char* key : {"char_select", "UserAge", "coins", "star", "gamepad_num", "button_Ax", "music",
-                                "2c_unlock", "fairy_1", "room_2_step", "star_1_unlock", "room_1chest"}) {
+        for (const char* key :
+             {"char_select", "UserAge", "coins", "star", "gamepad_num", "button_Ax", "music", "2c_unlock",
+              "fairy_1", "room_2_step", "star_1_unlock", "room_1_chestnumb"}) {
             copy += key + ("=" + number + "\n");
         }
         SignedInGame box;

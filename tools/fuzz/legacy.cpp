@@ -17,7 +17,8 @@ void driftpop::fuzz(const std::string& bytes) {
     require(save.number(Store::data, "version") == 35, "the write counter stays");
     for (const auto& [section, entries] : legacy.sections()) {
         for (const auto& [key, value] : entries) {
-            require(key == "version" || save.number(Store::data, key) == parse_number(value), "no number is lost");
+            require(key == "version" || save.number(Store::data, key) == parse_number(value),
+                    "no number is lost");
         }
     }
 }

@@ -14,7 +14,8 @@ void driftpop::fuzz(const std::string& bytes) {
     const IniText after(folder.save());
     require(folder.store.read("coins") == 12, "what was written is read back");
     require(!after.is_damaged(), "a write leaves a sound file");
-    require(!before.is_damaged() || folder.files.texts["lib.so.damaged-1"] == bytes, "a damaged file is kept");
+    require(!before.is_damaged() || folder.files.texts["lib.so.damaged-1"] == bytes,
+            "a damaged file is kept");
     for (const auto& [section, entries] : before.sections()) {
         for (const auto& [key, value] : entries) {
             if (section == Store::data && (key == "coins" || key == "version")) continue;

@@ -49,13 +49,16 @@ private:
         bool is_loaded = false;
     };
 
-    static std::string status(const Slot& slot) { return std::string(slot.is_loaded ? ad_ready : "Not Ready"); }
+    static std::string status(const Slot& slot) {
+        return std::string(slot.is_loaded ? ad_ready : "Not Ready");
+    }
 
     void show(Slot& slot) {
         if (!std::exchange(slot.is_loaded, false)) return setup_.post(ad_event(slot.failed));
-        setup_.dialogs.show({.text = fmt::format("AD STAND-IN\nOn a phone, {} would show {} here.", name_, slot.what),
-                             .pauses_game = true,
-                             .result = [type = slot.closed](bool /*yes*/) { return ad_event(type); }});
+        setup_.dialogs.show(
+            {.text = fmt::format("AD STAND-IN\nOn a phone, {} would show {} here.", name_, slot.what),
+             .pauses_game = true,
+             .result = [type = slot.closed](bool /*yes*/) { return ad_event(type); }});
     }
 
     const char* name_;
@@ -72,7 +75,8 @@ public:
           under_age_(answers["under_age"].value_or(false)) {}
 
     void show_consent_form(std::string_view /*publisher_id*/, std::string_view /*privacy_url*/,
-                           bool /*offer_personalised*/, bool /*offer_plain*/, bool /*offer_ad_free*/) override {
+                           bool /*offer_personalised*/, bool /*offer_plain*/,
+                           bool /*offer_ad_free*/) override {
         if (std::exchange(form_is_open_, true)) return;
         dialogs_.show({.text = "CONSENT FORM STAND-IN\nMay the ads that you see be personalised?",
                        .is_question = true,
