@@ -25,8 +25,10 @@ sources_in(dev_sources tools/dev)
 list(FILTER dev_sources EXCLUDE REGEX "/main\\.cpp$")
 add_library(devtools STATIC ${dev_sources})
 target_link_libraries(devtools PUBLIC platform bake PRIVATE PkgConfig::SDL_IMAGE)
-set_property(SOURCE tools/dev/bench.cpp
-    PROPERTY COMPILE_DEFINITIONS DRIFTPOP_PLAYTHROUGHS="${PROJECT_SOURCE_DIR}/tests/playthroughs")
+target_link_libraries(devtools PRIVATE PkgConfig::BOX2D PkgConfig::TOML)
+set_property(SOURCE tools/dev/bench.cpp tools/dev/pilot/command.cpp PROPERTY COMPILE_DEFINITIONS
+    DRIFTPOP_PLAYTHROUGHS="${PROJECT_SOURCE_DIR}/tests/playthroughs"
+    DRIFTPOP_PILOT_SCRATCH="${PROJECT_SOURCE_DIR}/build/pilot")
 
 add_executable(driftpop-dev tools/dev/main.cpp)
 target_link_libraries(driftpop-dev PRIVATE devtools CLI11::CLI11)

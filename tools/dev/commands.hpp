@@ -55,6 +55,14 @@ struct MonkeyRequest {
 };
 void monkey(const MonkeyRequest& request);
 
+struct PilotRequest {
+    std::string room;  ///< none means every level
+    double effort = 1;
+    bool fresh = false;
+    bool verbose = false;
+};
+void pilot(const PilotRequest& request);
+
 struct BenchRequest {
     std::vector<std::string> recordings;  ///< none means every playthrough
 };

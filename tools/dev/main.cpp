@@ -92,6 +92,15 @@ void add_monkey(CLI::App& tool) {
     add_phone(app, request.phone);
 }
 
+void add_pilot(CLI::App& tool) {
+    auto [app, request] = add(tool, "pilot", pilot, "Find and write a room's playthrough, along its route");
+    app.add_option("ROOM", request.room, "A room's name, or the path of a room file; none means every level");
+    app.add_option("--effort", request.effort, "Search so many times as long before giving a leg up")
+        ->check(CLI::Range(0.1, 100.0));
+    app.add_flag("--fresh", request.fresh, "Search anew, also where the last run's keys still work");
+    app.add_flag("-v,--verbose", request.verbose, "Tell where and when each leg ends");
+}
+
 void add_bench(CLI::App& tool) {
     auto [app, request] = add(tool, "bench", bench, "Time every playthrough, without and with drawing");
     app.add_option("RECORDING", request.recordings, "Only these, each named after its room");
@@ -100,7 +109,8 @@ void add_bench(CLI::App& tool) {
 void obey(int argc, char** argv) {
     CLI::App tool("Tools for those who make Driftpop.", "driftpop-dev");
     tool.require_subcommand(1);
-    for (const auto add_command : {add_run, add_check_rooms, add_picture, add_sheet, add_monkey, add_bench})
+    for (const auto add_command :
+         {add_run, add_check_rooms, add_picture, add_sheet, add_monkey, add_pilot, add_bench})
         add_command(tool);
     try {
         tool.parse(argc, argv);

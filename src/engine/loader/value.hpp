@@ -30,6 +30,7 @@ public:
     [[noreturn]] void fail(std::string_view what) const { fail_at(line(), what); }
     [[noreturn]] void fail_at(int line, std::string_view what) const;
 
+    bool is_text() const { return node_->is_string(); }
     bool is_table() const { return node_->is_table(); }
     /// Fails for a key of this table that is not listed.
     void allow(std::initializer_list<std::string_view> keys) const;
