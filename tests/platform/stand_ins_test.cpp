@@ -1,0 +1,231 @@
+#include "platform/stand_ins/stand_ins.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "core/ads.hpp"
+#include "core/room_numbers.hpp"
+#include "core/settings.hpp"
+#include "platform/assets.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/disk_files.hpp"
+#include "platform/options.hpp"
+#include "support/sandbox.hpp"
+#include "support/temporary_folder.hpp"
+
+namespace driftpop {
+namespace {
+
+/// One start of the program, with its files on the disk and its stand-ins, but without the window.
+class Program {
+public:
+    explicit Program(const Options& options)
+        : files(options.data_dir),
+          game({.files = files,
+                .log = log,
+                .rooms = assets.rooms(),
+                .device = options.phone ? Device::phone(options.phone->x, options.phone->y) : Device{},
+                .services = services_for(options)}) {
+        game.enter("boot");
+    }
+
+    void run(int frames, Input held = {}) {
+        for (; frames > 0; --frames) {
+            Input input = held;
+            input.results = std::exchange(mail, {});
+            dialogs.filter(input, game.overlay_size);
+            results.insert(results.end(), input.results.begin(), input.results.end());
+            game.frame(input);
+        }
+    }
+    void tap(KeyCode code) { run(1, {.keys = KeySet().set(code)}), run(1); }
+    void touch(Vec2 point) { run(1, {.touches = {point}}), run(1); }
+    bool run_until(const std::function<bool()>& done) {
+        for (int frames = 0; frames < 1000 && !done(); ++frames) run(1);
+        return done();
+    }
+    bool reaches(int room) {
+        return run_until([&] { return game.room().name() == room_name(room); });
+    }
+    bool has(std::string_view kind) { return game.room().has(*assets.catalog().kind(kind)); }
+    bool comes_to_rest(std::string_view panel) {
+        const bool came = run_until([&] { return has(panel); });
+        run(50);
+        return came;
+    }
+
+    /// Presses whatever the screens on the way ask for.
+    void go_to_the_map() {
+        run_until([&] { return game.room().name() != "boot"; });
+        if (has("obje_policy")) {
+            comes_to_rest("obje_policy");
+            touch(game.overlay_size / 2 + Vec2{0, 100});
+            ASSERT_TRUE(comes_to_rest("obj_age"));
+            touch(game.overlay_size / 2 + Vec2{0, 48});
+        }
+        ASSERT_TRUE(reaches(room_number::title));
+        run(300);
+        touch(game.overlay_size / 2);
+        ASSERT_TRUE(reaches(room_number::world_map));
+        run(2);
+    }
+
+    Assets assets;
+    DiskFiles files;
+    KeptLog log;
+    Dialogs dialogs;
+    std::vector<AsyncResult> mail;
+    std::vector<AsyncResult> results;  ///< all that the game has been given
+    Game game;
+
+private:
+    struct Questions : System {
+        explicit Questions(Dialogs& dialogs) : dialogs(dialogs) {}
+        int ask(std::string_view question) override { return dialogs.ask(std::string(question)); }
+        Dialogs& dialogs;
+    };
+
+    OutsideServices services_for(const Options& options) {
+        const Post post = [this](AsyncResult result) { mail.push_back(std::move(result)); };
+        OutsideServices services = stand_ins_for(options, {files, log, dialogs, post});
+        services.system = std::make_shared<Questions>(dialogs);
+        return services;
+    }
+};
+
+struct StandIns : testing::Test {
+    Options with_cloud(const char* data) const {
+        return {.data_dir = folder.path / data, .cloud_dir = folder.path / "cloud"};
+    }
+
+    TemporaryFolder folder;
+    Options phone{.data_dir = folder.path, .phone = Vec2{2340, 1080}};
+};
+
+/// Plays on for so long that this save is the newest, and uploads it as a chest does.
+void earn_and_upload(Program& program, double coins) {
+    program.game.globals.coins.set(coins);
+    for (int writes = 0; writes < 40; ++writes) save_coins(program.game);
+    program.game.upload_save();
+}
+
+}  // namespace
+
+TEST_F(StandIns, WithoutThemTheFirstStartLeadsToTheMapAndTheSecondSkipsThePolicy) {
+    Program first({.data_dir = folder.path});
+    ASSERT_TRUE(first.reaches(room_number::policy));
+    first.go_to_the_map();
+    EXPECT_TRUE(first.game.globals.gui_controll);
+    EXPECT_FALSE(first.has("cloud_button") || first.has("obj_googleplay_loin"));
+    EXPECT_EQ(first.log.warnings, std::vector<std::string>{});
+
+    EXPECT_TRUE(Program({.data_dir = folder.path}).reaches(room_number::title));
+}
+
+TEST_F(StandIns, ACloudFolderCarriesTheProgressButNotTheControls) {
+    Program home(with_cloud("home"));
+    home.go_to_the_map();
+    ASSERT_TRUE(home.comes_to_rest("obj_achiment")) << "the cloud is empty";
+    home.game.store.write("button_Ax", 300);
+    earn_and_upload(home, 500);
+
+    DiskFiles(folder.path / "away").write("lib.so", "[data]\nbutton_Ax=10\n");
+    Program away(with_cloud("away"));
+    away.go_to_the_map();
+    ASSERT_TRUE(away.dialogs.is_open());
+    away.tap('Y');
+    for (const KeyCode way_out : {back_key, KeyCode{'X'}, KeyCode{'Z'}}) away.tap(way_out);
+    EXPECT_FALSE(away.has("back_out_end_room_go_to") || away.has("game_setting"));
+    away.go_to_the_map();
+    EXPECT_EQ(away.game.globals.coins.get(), 500);
+    EXPECT_EQ(away.game.globals.button_Ax1, 10);
+    EXPECT_FALSE(away.has("obj_googleplay_loin")) << "signed in already";
+    earn_and_upload(away, 600);
+
+    Program home_again(with_cloud("home"));
+    home_again.go_to_the_map();
+    EXPECT_EQ(home_again.game.globals.coins.get(), 600) << "restored without a question";
+    EXPECT_EQ(home_again.game.globals.button_Ax1, 300);
+    home_again.tap('G');
+    ASSERT_TRUE(home_again.comes_to_rest("obj_achiment"));
+    home_again.tap('M');
+    earn_and_upload(away, 700);
+
+    Program logged_out(with_cloud("home"));
+    logged_out.go_to_the_map();
+    EXPECT_EQ(logged_out.game.globals.coins.get(), 600);
+    EXPECT_FALSE(logged_out.has("obj_googleplay_loin"));
+    earn_and_upload(logged_out, 1);
+    EXPECT_NE(DiskFiles(folder.path / "cloud").read("DataGame.ini").find("coins=700"), std::string::npos);
+}
+
+TEST_F(StandIns, EveryCloudRequestIsAnswered) {
+    const std::filesystem::path& root = folder.path;
+    DiskFiles(root).write("file", "");
+    create_directories(root / "folder/DataGame.ini");
+    create_directory(root / "pipe");
+    mkfifo((root / "pipe/DataGame.ini").c_str(), 0600);
+    DiskFiles(root / "huge").write("DataGame.ini", "");
+    resize_file(root / "huge/DataGame.ini", 1ULL << 32);
+
+    const struct {
+        const char* cloud;
+        double download;
+        double upload;
+    } cases[] = {{"missing/too", 0, 0}, {"file", 0, 2}, {"folder", 2, 2}, {"pipe", 2, 0}, {"huge", 2, 0}};
+    for (const auto& [name, download, upload] : cases) {
+        Program program({.data_dir = root / "data", .cloud_dir = root / name});
+        CloudSave& cloud = *program.game.services.cloud;
+        EXPECT_FALSE(cloud.is_signed_in()) << "that was another account";
+        cloud.sign_in();
+        const int id = cloud.download();
+        program.game.upload_save();
+        ASSERT_EQ(program.mail.size(), 2U) << name;
+        EXPECT_EQ(program.mail[0].number("id"), id);
+        EXPECT_EQ(program.mail[0].number("status"), download) << name;
+        EXPECT_EQ(program.mail[1].number("status"), upload) << name;
+    }
+}
+
+TEST_F(StandIns, ThePhoneTakesItsAnswersFromTheFileAndItsConsentFromTheForm) {
+    DiskFiles(folder.path)
+        .write("stand-ins.toml", "in_eea = true\n[AppData]\nNew_Ads_Network = 3\nAds_count_max = 'soon'\n");
+    Program program(phone);
+    ASSERT_TRUE(program.reaches(room_number::policy));
+    EXPECT_EQ(program.game.globals.Ads_NetWork, 3);
+    EXPECT_EQ(program.game.globals.Ads_count_max, 120);
+    EXPECT_TRUE(program.game.services.google->is_in_eea());
+
+    show_consent_form(program.game);
+    program.tap('N');
+    EXPECT_FALSE(program.dialogs.is_open()) << "one form at a time";
+    EXPECT_EQ(program.game.store.read_or("ConsentSetAllowPersonalizedAds", -1), 0);
+
+    program.go_to_the_map();
+    review_consent(program.game);
+    program.tap('Y');
+    EXPECT_EQ(program.game.store.read("ConsentSetAllowPersonalizedAds"), 1);
+}
+
+TEST_F(StandIns, AnAdIsShownOnceForEachLoadWhateverTheFileHolds) {
+    DiskFiles(folder.path).write("stand-ins.toml", "\nin_eea = = \xff");
+    Program program(phone);
+    ASSERT_EQ(program.log.warnings.size(), 1U);
+    EXPECT_TRUE(program.log.warnings[0].starts_with("stand-ins.toml:2: "));
+
+    preload_interstitial(program.game);
+    preload_rewarded_video(program.game);
+    for (const auto show : {My_MobileAds_ShowInterstitial, My_MobileAds_ShowRewardedVideo}) {
+        show(program.game);
+        EXPECT_TRUE(program.dialogs.pauses_game());
+        program.tap('Y');
+        show(program.game);
+        program.run(1);
+    }
+    std::vector<std::string_view> types;
+    for (const AsyncResult& result : program.results) types.push_back(result.text("type").value_or(""));
+    EXPECT_EQ(types, (std::vector<std::string_view>{"interstitial_closed", "interstitial_failed",
+                                                    "rewardedvideo_watched", "rewardedvideo_loadfailed"}));
+}
+
+}  // namespace driftpop
