@@ -69,10 +69,8 @@ class LogOutNotice : public Actor {
 public:
     void create() override { set_timer(0, notice_time); }
 
-    void on_timer(int /*id*/) override {
-        globals().gui_controll = true;
-        remove();
-    }
+    /// The panel has given the input back long before, and another dialog may own it by now.
+    void on_timer(int /*id*/) override { remove(); }
 
     void draw_overlay(Canvas& canvas) override {
         draw_notice(canvas, "[Google Play Services]Logging out successfully");
