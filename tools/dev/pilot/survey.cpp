@@ -22,6 +22,16 @@ Feature ground_feature(const Instance& block) {
     return {box, one_way ? Feature::ledge : Feature::wall, &block, block.body().velocity()};
 }
 
+/// A hazard's box, down to the lowest row that hurts now: a raised crusher leaves most of its box free.
+Box reach_of(const Hazard& hazard) {
+    Box box = hazard.box();
+    const auto hurts_at = [&](double y) {
+        return exact(Box{box.left, y, box.right, y}).meets(hazard);
+    };
+    while (box.height() > Terrain::tile && !hurts_at(box.bottom)) box.bottom -= 2;
+    return box;
+}
+
 std::vector<Feature> features_of(Session& session) {
     Room& room = session.room();
     std::vector<Feature> found;
@@ -37,7 +47,7 @@ std::vector<Feature> features_of(Session& session) {
     for (const Hazard* hazard : room.all(kind::trap_spine)) {
         // The box of a turned blade says little about where the blade is.
         if (hazard->hurts() && std::fmod(hazard->angle, 90) == 0)
-            found.push_back({hazard->box(), Feature::harm, hazard});
+            found.push_back({reach_of(*hazard), Feature::harm, hazard});
     }
     for (const Enemy* enemy : room.all(kind::obj_dog)) {
         const bool sharp = enemy->kind().has(trait::always_harmful);
