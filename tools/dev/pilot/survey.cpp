@@ -25,9 +25,7 @@ Feature ground_feature(const Instance& block) {
 /// A hazard's box, down to the lowest row that hurts now: a raised crusher leaves most of its box free.
 Box reach_of(const Hazard& hazard) {
     Box box = hazard.box();
-    const auto hurts_at = [&](double y) {
-        return exact(Box{box.left, y, box.right, y}).meets(hazard);
-    };
+    const auto hurts_at = [&](double y) { return exact(Box{box.left, y, box.right, y}).meets(hazard); };
     while (box.height() > Terrain::tile && !hurts_at(box.bottom)) box.bottom -= 2;
     return box;
 }
