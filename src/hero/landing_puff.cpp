@@ -29,7 +29,8 @@ public:
     }
 
 private:
-    bool is_covered() const { return room().meets(kind::trap_spine, position()); }
+    /// By shape, since the box of a crusher reaches the floor even while it is raised.
+    bool is_covered() const { return room().meets(kind::trap_spine, exact(position())); }
 
     bool active = false;  ///< a hazard lies on its point
 };
