@@ -62,7 +62,10 @@ void Store::migrate() {
     const double writes = save.number(data, version).value_or(0);
     for (const auto& [key, value] : entries) save.set_number(data, key, parse_number(value).value_or(0));
     save.set_number(data, version, writes);
-    files_.write(my_file, save.to_string());
+    const std::string migrated = save.to_string();
+    // Written out, a number can grow until its line is too long to be read again.
+    if (IniText(migrated).is_damaged()) throw FileError(fmt::format("{}: a line is too long", legacy_file));
+    files_.write(my_file, migrated);
     files_.remove(legacy_file);
 }
 

@@ -107,10 +107,12 @@ TEST_F(SaveFile, LeavesALegacyFileThatWasNotTakenOver) {
     EXPECT_TRUE(files.exists("setting.dat"));
 
     files.is_full = false;
-    files.texts["setting.dat"] = "\x7f binary";
-    store.prepare();
-    EXPECT_TRUE(files.exists("setting.dat"));
-    EXPECT_TRUE(store.has("version"));
+    for (const std::string& text : {std::string("\x7f binary"), std::string(150, 'k') + "=1e15\n"}) {
+        files.texts["setting.dat"] = text;
+        store.prepare();
+        EXPECT_TRUE(files.exists("setting.dat"));
+        EXPECT_TRUE(store.has("version"));
+    }
 }
 
 TEST(ScrambledCounter, GivesBackWholeNumbersAndZeroForAnythingElse) {
