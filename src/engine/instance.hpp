@@ -60,7 +60,12 @@ public:
     /// The collision box in the room, scaled and turned as the picture is.
     Box box() const {
         const Box& own = kind_box_ ? *kind_box_ : (picture ? picture->box : point_box);
-        return scale == Vec2{1, 1} && angle == 0 ? own.moved(position()) : transformed(own);
+        if (angle != 0 || scale.x < 0 || scale.y < 0) return transformed(own);
+        if (scale == Vec2{1, 1}) return own.moved(position());
+        // Stretched ground is what contact tests look at most, so it is spared the general case.
+        return Box{own.left * scale.x, own.top * scale.y, (own.right + 1) * scale.x - 1,
+                   (own.bottom + 1) * scale.y - 1}
+            .moved(position());
     }
 
     bool has_body() const { return body_ != nullptr; }

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -59,7 +60,13 @@ void pilot_room(const Assets& assets, const std::string& argument, const PilotRe
     if (request.verbose)
         options.report = [](const std::string& line) { fmt::print("{}\n", line), std::fflush(stdout); };
     const Flight flight = fly(assets, *room, parse_route(text_of(room_file), room_file), options);
-    write_legs(flight.legs, legs_file);
+    std::vector<FlownLeg> legs = flight.legs;
+    for (const FlownLeg& earlier : options.earlier) {
+        // Those beyond a failure may work again once it is mended.
+        if (flight.failure && std::ranges::count(flight.legs, earlier.text, &FlownLeg::text) == 0)
+            legs.push_back(earlier);
+    }
+    write_legs(legs, legs_file);
 
     std::string output = scratch / (room->name + ".keys");
     write_recording(flight.recording, output);

@@ -21,28 +21,44 @@ constexpr double margin = 1;     // units by which he aims inside a thing's box
 
 /// Where the hero's head strikes a block.
 Box underside(const Box& block) {
-    return {block.left + 2, block.bottom + 2, block.right - 2, block.bottom + 2};
+    return {block.left, block.bottom + 2, block.right - 1, block.bottom + 2};
 }
 
-template <class Family>
-std::vector<Box> boxes_of(Room& room) {
-    std::vector<Box> boxes;
-    for (const auto& instances : {room.awake_instances(), room.suspended_instances()}) {
-        for (const Instance* instance : instances) {
-            if (dynamic_cast<const Family*>(instance)) boxes.push_back(instance->box());
-        }
+std::vector<Instance*> instances_where(Room& room, auto accept) {
+    std::vector<Instance*> found = room.awake_instances();
+    for (Instance* sleeper : room.suspended_instances()) found.push_back(sleeper);
+    std::erase_if(found, [&](const Instance* instance) { return !accept(*instance); });
+    return found;
+}
+
+/// The lines at whose touch the knock blocks and the floor buttons switch.
+std::vector<Box> switches_in(Session& session) {
+    std::vector<Box> lines;
+    for (const Instance* instance : instances_where(session.room(), [](const Instance&) { return true; })) {
+        const Box box = instance->box();
+        if (dynamic_cast<const KnockBlock*>(instance)) lines.push_back(underside(box));
+        if (instance->kind().name() == "trap_button_15")
+            lines.push_back({box.left, box.top, box.right, box.top});
     }
-    return boxes;
+    return lines;
 }
 
-/// The first of a kind, awake or not, that meets an area.
+/// The box of the first of a kind, or of the first that meets an area.
 std::optional<Box> box_of(Room& room, const Kind& kind, std::optional<Box> area = {}) {
-    for (const auto& instances : {room.all(kind), room.suspended(kind)}) {
-        for (const Instance* instance : instances) {
-            if (!area || overlap(instance->box(), *area)) return instance->box();
-        }
-    }
-    return std::nullopt;
+    const auto found = instances_where(room, [&](const Instance& instance) {
+        return instance.kind().is(kind) && (!area || overlap(instance.box(), *area));
+    });
+    return found.empty() ? std::nullopt : std::optional(found.front()->box());
+}
+
+/// Whether a cell and the one above it lie in ground that cannot be a brick's.
+bool is_buried(Room& room, const Box& named) {
+    const auto in_rock = [&](Vec2 point) {
+        return room.find(kind::block, point, [](const Instance& block) {
+            return block.kind() == kind::block && block.scale != Vec2{1, 1};
+        });
+    };
+    return in_rock(named.middle()) && in_rock(named.middle() - Vec2{0, cell});
 }
 
 std::vector<Box> placed(const RoomData& room, auto accept) {
@@ -63,11 +79,16 @@ std::optional<Box> nearest(const std::vector<Box>& boxes, Vec2 to) {
 
 Goal::Goal(const Leg& leg, Simulation& simulation)
     : task_(leg.task), end_frame_(simulation.watch().frame + leg.frames) {
-    switches_ = simulation.ask([](Session& session) { return boxes_of<KnockBlock>(session.room()); });
-    std::ranges::transform(switches_, switches_.begin(), underside);
+    switches_ = simulation.ask(switches_in);
+    const bool names_cell = task_ == Task::pass || task_ == Task::stand;
+    if (names_cell && simulation.ask([&](Session& session) {
+            return is_buried(session.room(), one_cell.moved(leg.corner));
+        }))
+        throw std::runtime_error("that cell lies in the ground");
     const auto area = simulation.ask([&](Session& session) { return find_area(leg, session); });
     if (!area && !is_gone_) throw std::runtime_error("there is no such thing, or none within six cells");
     area_ = area.value_or(simulation.watch().box());
+    is_switch_ = std::ranges::count(switches_, area_) > 0;
     if (is_wait()) area_ = simulation.watch().box();
 }
 
@@ -89,29 +110,32 @@ std::optional<Box> Goal::find_area(const Leg& leg, Session& session) {
             return inside(chest);
         }
         case Task::bump: {
-            std::vector<Box> blocks =
+            std::vector<Box> lines =
                 placed(room.data(), [](const Kind& kind) { return kind.is(kind::bump_brick); });
-            for (const Box& box : boxes_of<KnockBlock>(room)) blocks.push_back(box);
-            const auto block = nearest(blocks, named.middle());
-            if (!block) return std::nullopt;
-            const bool is_switch = std::ranges::count(switches_, underside(*block)) > 0;
-            is_gone_ = !is_switch && !box_of(room, kind::bump_brick, block->grown(-cell / 3));
-            return underside(*block);
+            std::ranges::transform(lines, lines.begin(), underside);
+            lines.insert(lines.end(), switches_.begin(), switches_.end());
+            const auto line = nearest(lines, underside(named).middle());
+            if (!line || std::ranges::count(switches_, *line) > 0) return line;
+            is_gone_ = !box_of(room, kind::bump_brick, Box{}.moved(line->middle() - Vec2{0, cell / 2}));
+            return line;
         }
-        case Task::arena:
-            for (const auto& instances : {room.awake_instances(), room.suspended_instances()}) {
-                for (const Instance* instance : instances) {
-                    if (dynamic_cast<const ArenaTrigger*>(instance))
-                        return arena_entry.moved(instance->position());
-                }
+        case Task::arena: {
+            const auto triggers = instances_where(
+                room, [](const Instance& instance) { return dynamic_cast<const ArenaTrigger*>(&instance); });
+            if (triggers.empty()) return std::nullopt;
+            return arena_entry.moved(triggers.front()->position());
+        }
+        default:
+            for (const Box& line : switches_) {
+                const bool is_button_here = overlap(line, named) && line.top > named.top + 2;
+                if (is_button_here) return line;
             }
-            return std::nullopt;
-        case Task::stand: return Box{named.left + 4, named.top + 4, named.right - 4, named.bottom - 4};
-        default: return named;
+            return task_ == Task::stand ? named.grown(-cell / 4) : named;
     }
 }
 
 bool Goal::is_met(const Watch& hero) const {
+    if (is_switch_) return false;  // only the moment of touching it counts
     switch (task_) {
         case Task::star: return hero.has_star;
         case Task::exit: return hero.has_left;
@@ -131,9 +155,9 @@ std::string_view Goal::play(Simulation& simulation, Beat beat, bool& met) const 
         if (!hero.mishap.empty()) return hero.mishap;
         if (hero.has_left && task_ != Task::exit) return "the exit hole";
         for (const Box& line : switches_) {
-            const Box reach{line.left - 2, line.top, line.right + 2, line.bottom};
-            const bool bumps = overlap(hero.box(), reach) && !overlap(before, reach);
-            if (bumps && (met || line != area_)) return "a switch that the route does not name";
+            if (!overlap(hero.box(), line) || overlap(before, line)) continue;
+            if (met || line != area_) return "a switch or button that the route does not name";
+            met = true;
         }
         met = met || is_met(hero);
     }

@@ -27,8 +27,9 @@ private:
     Leg::Task task_;
     Box area_;
     int end_frame_;
-    bool is_gone_ = false;       ///< the chest was opened or the brick broken on the way
-    std::vector<Box> switches_;  ///< the bump lines of all knock blocks
+    bool is_gone_ = false;  ///< the chest was opened or the brick broken on the way
+    bool is_switch_ = false;
+    std::vector<Box> switches_;  ///< where the room's switches are touched
 };
 
 }  // namespace driftpop::pilot

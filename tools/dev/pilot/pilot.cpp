@@ -77,7 +77,7 @@ private:
         Attempt attempt;
         try {
             attempt = recall(leg);
-            if (!attempt.succeeded) attempt = search(leg, short_rest, 1);
+            if (!attempt.succeeded) attempt = search(leg, 1);
             if (!attempt.succeeded && index > 0) retry_from_leg_before(attempt);
         } catch (const std::runtime_error& error) {
             return fmt::format("{}: {}", name, error.what());
@@ -132,24 +132,28 @@ private:
         return {.succeeded = met && (goal.ends_control() || hero.ground), .keys = keys};
     }
 
-    Attempt search(const Leg& leg, int rest_beats, double share) {
+    Attempt search(const Leg& leg, double share, int rest_beats = short_rest,
+                   std::optional<Box> next_goal = {}) {
         const auto budget = [&](long frames) { return std::lround(frames * share * options_.effort); };
         if (leg.task == Task::keys) return follow(leg, leg.keys);
         if (leg.task == Task::boss) return win_fight(simulation_, budget(fight_budget));
-        return find_way(simulation_, Goal(leg, simulation_), {budget(leg_budget), rest_beats});
+        return find_way(simulation_, Goal(leg, simulation_), {budget(leg_budget), rest_beats, next_goal});
     }
 
     /// The leg before may have left him in a trap, so this ends it somewhere safer and tries again.
     void retry_from_leg_before(Attempt& attempt) {
         const std::size_t index = legs_.size();
+        simulation_.restore(starts_.back());
+        const auto next_goal =
+            attempt.way_is_known ? std::nullopt : std::optional(Goal(route_[index], simulation_).area());
         simulation_.restore(starts_[index - 1]);
-        const Attempt before = search(route_[index - 1], long_rest, 0.3);
+        const Attempt before = search(route_[index - 1], 0.15, next_goal ? short_rest : long_rest, next_goal);
         if (!before.succeeded || before.keys == legs_.back().keys) return;
 
         simulation_.restore(starts_[index - 1]);
         simulation_.play(before.keys);
         const Simulation::Moment start = simulation_.save();
-        const Attempt again = search(route_[index], short_rest, 0.5);
+        const Attempt again = search(route_[index], 0.5);
         if (!again.succeeded) return;
         legs_.back().keys = before.keys;
         starts_.back() = start;

@@ -17,15 +17,25 @@ struct Temper {
     float flight_cost;
     double boredom;  ///< for each earlier visit to a place
     double doubt;    ///< for a move that the model thinks fatal
+    /// The weight of time spent against time to go. Below 0 the search lives on instead of going back,
+    /// which is what waiting for two things to meet takes.
+    double haste;
 };
 
 constexpr int whole_leg = 1'000'000;
+// clang-format off
 constexpr Temper tempers[] = {
-    {0, 10'000, 600, 120, 4, 400},         {8, 12'000, 1200, 120, 10, 120}, {40, 15'000, 1200, 25, 25, 60},
-    {whole_leg, 25'000, 1800, 60, 6, 200}, {120, 30'000, 1800, 12, 60, 30},
+    // retreat  patience  foresight  flight  boredom  doubt  haste
+    {0,          5'000,    600,      120,     4,      400,   0.15},
+    {6,         10'000,   1200,      120,     0.2,    800,  -3},
+    {12,        12'000,   1200,      120,    10,      120,   0.15},
+    {40,        12'000,   1200,       25,    25,       60,   0.15},
+    {whole_leg, 15'000,   1800,       60,     3,      300,  -1},
+    {whole_leg, 20'000,   1800,       60,     6,      200,   0.05},
+    {120,       30'000,   1800,       12,    60,       30,   0.15},
 };
+// clang-format on
 
-constexpr double haste = 0.15;         // the weight of time spent against time to go
 constexpr double danger_share = 0.25;  // of the doubt, for meeting something that moves
 constexpr double setback_cost = 12;    // frames for each time that a move has failed from a place
 constexpr double chart_margin = 320;   // units round the start and the goal
@@ -36,17 +46,18 @@ constexpr int most_nodes = 6000;       // bounds the memory
 /// most promising is then tried in the game.
 class Search {
 public:
-    Search(Simulation& simulation, const Goal& goal, const Temper& temper, int rest_beats,
+    Search(Simulation& simulation, const Goal& goal, const Temper& temper, const SearchOptions& options,
            std::vector<Box>& footholds)
         : simulation_(simulation),
           goal_(goal),
           temper_(temper),
-          rest_beats_(rest_beats),
+          rest_beats_(options.rest_beats),
           footholds_(footholds),
           start_(simulation.save()),
           survey_(simulation, temper.foresight) {
         for (const Box& box : footholds) survey_.add_passing_ground(box);
-        draw_chart();
+        draw_chart(chart_, goal.area());
+        if (options.next_goal) draw_chart(next_chart_, *options.next_goal);
     }
 
     /// Fills `attempt` with the keys from the round's start.
@@ -69,9 +80,8 @@ public:
         attempt.keys = keys_to(attempt.succeeded ? std::ssize(nodes_) - 1 : nearest_);
     }
 
-    /// Whether the round got well beyond a point.
-    bool got_beyond(Vec2 point) const { return nearest_cost_ < chart_->cost(point) - 4 * progress_step; }
-    bool fell_short_of(Vec2 point) const { return nearest_cost_ > chart_->cost(point); }
+    /// By how many frames the round got nearer to the goal than a point is.
+    double gain_over(Vec2 point) const { return chart_->cost(point) - nearest_cost_; }
     Vec2 nearest_point() const { return nodes_[nearest_].moment.watch.position; }
 
 private:
@@ -98,15 +108,17 @@ private:
         return {Terrain::tile_of(at.x), Terrain::tile_of(at.y + 4), met};
     }
 
-    void draw_chart() {
+    void draw_chart(std::optional<Chart>& chart, const Box& to) const {
         const Vec2 from = start_.watch.position;
-        const Box& to = goal_.area();
+
         const Box span{std::min(from.x, to.left), std::min(from.y, to.top), std::max(from.x, to.right),
                        std::max(from.y, to.bottom)};
-        chart_.emplace(survey_, to, span.grown(chart_margin), temper_.flight_cost);
-        if (!chart_->knows_way(from))
-            chart_.emplace(survey_, to, span.grown(4 * chart_margin), temper_.flight_cost);
+        chart.emplace(survey_, to, span.grown(chart_margin), temper_.flight_cost);
+        if (!chart->knows_way(from))
+            chart.emplace(survey_, to, span.grown(4 * chart_margin), temper_.flight_cost);
     }
+
+    bool is_trap(Vec2 at) const { return next_chart_ && !next_chart_->knows_way(at); }
 
     double priority_of(const Option& option) const {
         return option.promise + temper_.boredom * *option.visits + setback_cost * *option.setbacks;
@@ -120,8 +132,9 @@ private:
                 best = std::min(best, move.reluctance + outlook(model, model.after(figure, move), false));
             return best;
         }
+        const bool is_lost = figure.doomed || (figure.touched_goal && is_trap(figure.at));
         return figure.frames + (figure.touched_goal ? 0 : chart_->cost(figure.at)) +
-               (figure.doomed ? temper_.doubt : 0) + (figure.endangered ? temper_.doubt * danger_share : 0);
+               (is_lost ? temper_.doubt : 0) + (figure.endangered ? temper_.doubt * danger_share : 0);
     }
 
     void offer_moves(int index) {
@@ -136,16 +149,15 @@ private:
         const std::vector<Move>& moves = moves_from(figure.on_ground);
         std::vector<int>& setbacks = setbacks_[{spot_of(hero.position, node.met), figure.on_ground}];
         setbacks.resize(moves.size());
-        const double elapsed = hero.frame - start_.watch.frame;
+        const double time_cost = (hero.frame - start_.watch.frame) * (goal_.is_wait() ? -1 : temper_.haste);
 
         for (std::size_t number = 0; number < moves.size(); ++number) {
             const Move& move = moves[number];
             const Figure end = model.after(figure, move);
-            double promise =
-                outlook(model, end, true) + move.reluctance + elapsed * (goal_.is_wait() ? -1 : haste);
+            double promise = outlook(model, end, true) + move.reluctance + time_cost;
             // A fall to his death is worth no more than the place that it starts from.
             if (end.doomed && !node.met)
-                promise = std::max(promise, chart_->cost(figure.at) + temper_.doubt + elapsed * haste);
+                promise = std::max(promise, chart_->cost(figure.at) + temper_.doubt + time_cost);
             Option option{0, promise, index, &move, &visits_[spot_of(end.at, node.met)], &setbacks[number]};
             option.priority = priority_of(option);
             open_.push(option);
@@ -182,6 +194,7 @@ private:
     /// Makes a node of the simulation's present moment, and tells whether the leg can end there.
     bool arrive(int parent, Beats keys, bool met) {
         const Watch hero = simulation_.watch();
+        if (parent >= 0 && met && hero.ground && is_trap(hero.position)) return false;
         const int index = std::ssize(nodes_);
         nodes_.push_back({simulation_.save_after(parent < 0 ? start_ : nodes_[parent].moment), parent,
                           std::move(keys), met});
@@ -190,13 +203,10 @@ private:
         ++visits_[spot_of(hero.position, met)];
         if (hero.ground && hero.ground_velocity != Vec2{}) footholds_.push_back(*hero.ground);
         const double cost = chart_->cost(hero.position);
-        if (parent < 0 || (hero.ground && !met && cost < nearest_cost_)) {
-            if (parent < 0 || cost < progress_cost_ - progress_step) {
-                progress_cost_ = cost;
-                last_progress_ = simulation_.frames_run();
-            }
-            nearest_cost_ = cost;
+        if (parent < 0 || (hero.ground && !met && cost < nearest_cost_ - progress_step)) {
             nearest_ = index;
+            nearest_cost_ = cost;
+            last_progress_ = simulation_.frames_run();
         }
         offer_moves(index);
         return false;
@@ -225,6 +235,7 @@ private:
     Simulation::Moment start_;
     Survey survey_;
     std::optional<Chart> chart_;
+    std::optional<Chart> next_chart_;
 
     std::deque<Node> nodes_;
     std::priority_queue<Option> open_;
@@ -233,7 +244,7 @@ private:
     std::map<std::pair<Spot, bool>, std::vector<int>> setbacks_;
     int nearest_ = 0;
     double nearest_cost_ = 0;
-    double progress_cost_ = 0;
+
     long last_progress_ = 0;
 };
 
@@ -261,15 +272,16 @@ Attempt find_way(Simulation& simulation, const Goal& goal, const SearchOptions& 
         }
         simulation.restore(resumed);
 
-        Search search(simulation, goal, temper, options.rest_beats, footholds);
+        Search search(simulation, goal, temper, options, footholds);
         search.run(last_frame, attempt);
         append(keys, attempt.keys);
         if (attempt.succeeded) {
             best = keys;
             break;
         }
-        round = round > 0 && search.got_beyond(nearest) ? 1 : round + 1;
-        if (!search.fell_short_of(nearest)) {
+        const double gain = search.gain_over(nearest);
+        round = round > 0 && gain > 4 * progress_step ? 1 : round + 1;  // a new obstacle gets every temper
+        if (gain > progress_step) {
             best = keys;
             nearest = search.nearest_point();
         }
