@@ -15,7 +15,7 @@ constexpr float digging_factor = 8;   // a wall may open, so even that is no end
 
 }  // namespace
 
-Chart::Chart(const Survey& survey, const Box& goal, const Box& area, float flight_cost)
+Chart::Chart(const Survey& survey, const Target& goal, const Box& area, float flight_cost)
     : survey_(survey),
       model_(survey, goal),
       columns_(survey.terrain().columns() + 1),
@@ -25,7 +25,7 @@ Chart::Chart(const Survey& survey, const Box& goal, const Box& area, float fligh
     for (int place = 0; place < std::ssize(costs_); ++place) {
         const Vec2 at = point_of(place);
         if (!overlap(area_, Box{}.moved(at))) continue;
-        const bool at_goal = overlap(Hero::own_box.moved(at), goal);
+        const bool at_goal = overlap(Hero::own_box.moved(at), goal.area);
         if (is_foothold(at)) {
             add_steps(place, {.at = at}, 0, 0);
             if (at_goal) costs_[place] = 0, on_foot_[place] = true;

@@ -13,7 +13,7 @@ public:
     static constexpr float unreachable = 1e7;
 
     /// Only ground within `area` is looked at. `flight_cost` is in frames a tile.
-    Chart(const Survey& survey, const Box& goal, const Box& area, float flight_cost);
+    Chart(const Survey& survey, const Target& goal, const Box& area, float flight_cost);
 
     /// For feet at that point.
     float cost(Vec2 at) const;

@@ -130,7 +130,9 @@ std::optional<Box> Goal::find_area(const Leg& leg, Session& session) {
                 const bool is_button_here = overlap(line, named) && line.top > named.top + 2;
                 if (is_button_here) return line;
             }
-            return task_ == Task::stand ? named.grown(-cell / 4) : named;
+            if (task_ != Task::stand) return named;
+// Up to the cell's top, so that naming the floor itself will do as well.
+return Box{named.left + cell / 4, named.top, named.right - cell / 4, named.bottom - cell / 4};
     }
 }
 
@@ -141,8 +143,7 @@ bool Goal::is_met(const Watch& hero) const {
         case Task::exit: return hero.has_left;
         case Task::arena: return !hero.in_control;
         case Task::wait: return hero.frame >= end_frame_;
-        case Task::stand: return hero.ground && overlap(hero.box(), area_);
-        default: return is_gone_ || overlap(hero.box(), area_);
+        default: return is_gone_ || target().is_met(hero.box(), hero.ground.has_value());
     }
 }
 

@@ -11,8 +11,7 @@ public:
     /// Throws std::runtime_error when the room has no such thing.
     Goal(const Leg& leg, Simulation& simulation);
 
-    /// What the hero's box has to touch.
-    const Box& area() const { return area_; }
+    Target target() const { return {area_, task_ == Leg::Task::stand && !is_switch_}; }
     bool is_met(const Watch& hero) const;
     /// The hero is out of the player's hands once it is met, so he need not land.
     bool ends_control() const { return task_ == Leg::Task::exit || task_ == Leg::Task::arena; }

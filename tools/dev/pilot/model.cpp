@@ -54,10 +54,10 @@ struct Shot {
 
 }  // namespace
 
-Model::Model(const Survey& survey, const Box& goal)
+Model::Model(const Survey& survey, const Target& goal)
     : terrain_(survey.terrain()), passing_ground_(&survey.passing_ground()), goal_(goal), ticks_(1) {}
 
-Model::Model(Survey& survey, const Box& goal, const Watch& hero)
+Model::Model(Survey& survey, const Target& goal, const Watch& hero)
     : terrain_(survey.terrain()), goal_(goal), ticks_(ticks_foreseen) {
     const Box near = surroundings.moved(hero.position);
     for (int tick = 0; tick < ticks_foreseen; ++tick) {
@@ -105,7 +105,7 @@ Figure Model::after(Figure figure, const Move& move) const {
             rebounded = meet_movers(figure) || rebounded;
 
             const auto [x, y] = figure.at;
-            figure.touched_goal = figure.touched_goal || overlap(box_of(figure), goal_);
+            figure.touched_goal = figure.touched_goal || goal_.is_met(box_of(figure), figure.on_ground);
             figure.doomed = terrain_.within(x - 3, y - height + 2, x + 3, y - 1) & Feature::harm;
             if (figure.doomed) return figure;
         }

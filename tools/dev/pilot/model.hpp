@@ -22,9 +22,9 @@ struct Figure {
 class Model {
 public:
     /// Without time: all passing ground is always there, and nothing else moves.
-    Model(const Survey& survey, const Box& goal);
+    Model(const Survey& survey, const Target& goal);
     /// From the hero's present state, among the things that move near him.
-    Model(Survey& survey, const Box& goal, const Watch& hero);
+    Model(Survey& survey, const Target& goal, const Watch& hero);
 
     Figure after(Figure figure, const Move& move) const;
 
@@ -37,7 +37,7 @@ private:
 
     const Terrain& terrain_;
     const Terrain* passing_ground_ = nullptr;
-    Box goal_;
+    Target goal_;
     std::vector<std::vector<Feature>> ticks_;
 };
 

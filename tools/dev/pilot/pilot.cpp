@@ -92,7 +92,7 @@ private:
                 simulation_.watch().frame, describe(attempt.setbacks),
                 attempt.way_is_known
                     ? ""
-                    : "\n  no run, jump or bounce seems to lead there: too high, too far or walled off?");
+                    : "\n  no run, jump or bounce seems to lead there: too high, too far, walled off or without a floor?");
         }
         legs_.push_back({leg.text, attempt.keys});
         options_.report(fmt::format("{:<40} ends at {:<11} frame {:>5}; {:>6} frames tried", name, where(),
@@ -133,7 +133,7 @@ private:
     }
 
     Attempt search(const Leg& leg, double share, int rest_beats = short_rest,
-                   std::optional<Box> next_goal = {}) {
+                   std::optional<Target> next_goal = {}) {
         const auto budget = [&](long frames) { return std::lround(frames * share * options_.effort); };
         if (leg.task == Task::keys) return follow(leg, leg.keys);
         if (leg.task == Task::boss) return win_fight(simulation_, budget(fight_budget));
@@ -145,7 +145,7 @@ private:
         const std::size_t index = legs_.size();
         simulation_.restore(starts_.back());
         const auto next_goal =
-            attempt.way_is_known ? std::nullopt : std::optional(Goal(route_[index], simulation_).area());
+            attempt.way_is_known ? std::nullopt : std::optional(Goal(route_[index], simulation_).target());
         simulation_.restore(starts_[index - 1]);
         const Attempt before = search(route_[index - 1], 0.15, next_goal ? short_rest : long_rest, next_goal);
         if (!before.succeeded || before.keys == legs_.back().keys) return;

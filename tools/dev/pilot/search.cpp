@@ -56,7 +56,7 @@ public:
           start_(simulation.save()),
           survey_(simulation, temper.foresight) {
         for (const Box& box : footholds) survey_.add_passing_ground(box);
-        draw_chart(chart_, goal.area());
+        draw_chart(chart_, goal.target());
         if (options.next_goal) draw_chart(next_chart_, *options.next_goal);
     }
 
@@ -108,14 +108,15 @@ private:
         return {Terrain::tile_of(at.x), Terrain::tile_of(at.y + 4), met};
     }
 
-    void draw_chart(std::optional<Chart>& chart, const Box& to) const {
+    void draw_chart(std::optional<Chart>& chart, const Target& target) const {
+const Box& to = target.area;
         const Vec2 from = start_.watch.position;
 
         const Box span{std::min(from.x, to.left), std::min(from.y, to.top), std::max(from.x, to.right),
                        std::max(from.y, to.bottom)};
-        chart.emplace(survey_, to, span.grown(chart_margin), temper_.flight_cost);
+        chart.emplace(survey_, target, span.grown(chart_margin), temper_.flight_cost);
         if (!chart->knows_way(from))
-            chart.emplace(survey_, to, span.grown(4 * chart_margin), temper_.flight_cost);
+            chart.emplace(survey_, target, span.grown(4 * chart_margin), temper_.flight_cost);
     }
 
     bool is_trap(Vec2 at) const { return next_chart_ && !next_chart_->knows_way(at); }
@@ -140,7 +141,7 @@ private:
     void offer_moves(int index) {
         const Node& node = nodes_[index];
         const Watch& hero = node.moment.watch;
-        const Model model(survey_, goal_.area(), hero);
+        const Model model(survey_, goal_.target(), hero);
         const Figure figure{.at = hero.position,
                             .fall = hero.ground ? 0 : hero.fall,
                             .facing = hero.facing,

@@ -18,7 +18,7 @@ struct Attempt {
 struct SearchOptions {
     long budget = 0;               ///< frames of simulation
     int rest_beats = 0;            ///< for which he must be able to stand unharmed where the leg ends
-    std::optional<Box> next_goal;  ///< it must end where the chart sees a way on to this
+    std::optional<Target> next_goal;  ///< it must end where the chart sees a way on to this
 };
 
 /// Looks for keys from the simulation's present moment to a goal, and leaves it at some other moment.

@@ -11,6 +11,14 @@ class Session;
 
 namespace driftpop::pilot {
 
+/// What the hero's box has to touch.
+struct Target {
+    Box area;
+    bool on_foot = false;  ///< it counts only while he stands
+
+    bool is_met(const Box& hero, bool on_ground) const { return (on_ground || !on_foot) && overlap(hero, area); }
+};
+
 /// What the pilot and the judge see of the hero, kept up from frame to frame.
 struct Watch {
     static constexpr int most_bounces = 2;  ///< between two landings
