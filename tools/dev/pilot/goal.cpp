@@ -131,8 +131,8 @@ std::optional<Box> Goal::find_area(const Leg& leg, Session& session) {
                 if (is_button_here) return line;
             }
             if (task_ != Task::stand) return named;
-// Up to the cell's top, so that naming the floor itself will do as well.
-return Box{named.left + cell / 4, named.top, named.right - cell / 4, named.bottom - cell / 4};
+            // Up to the cell's top, so that naming the floor itself will do as well.
+            return Box{named.left + cell / 4, named.top, named.right - cell / 4, named.bottom - cell / 4};
     }
 }
 

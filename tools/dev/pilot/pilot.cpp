@@ -87,12 +87,11 @@ private:
 
         if (!attempt.succeeded) {
             unfinished = attempt.keys;
-            return fmt::format(
-                "{}: from {} he gets no nearer than {}, in frame {}\n  stopped by: {}{}", name, from, where(),
-                simulation_.watch().frame, describe(attempt.setbacks),
-                attempt.way_is_known
-                    ? ""
-                    : "\n  no run, jump or bounce seems to lead there: too high, too far, walled off or without a floor?");
+            return fmt::format("{}: from {} he gets no nearer than {}, in frame {}\n  stopped by: {}{}", name,
+                               from, where(), simulation_.watch().frame, describe(attempt.setbacks),
+                               attempt.way_is_known ? ""
+                                                    : "\n  no run, jump or bounce seems to lead there: too "
+                                                      "high, too far, walled off or without a floor?");
         }
         legs_.push_back({leg.text, attempt.keys});
         options_.report(fmt::format("{:<40} ends at {:<11} frame {:>5}; {:>6} frames tried", name, where(),

@@ -109,7 +109,7 @@ private:
     }
 
     void draw_chart(std::optional<Chart>& chart, const Target& target) const {
-const Box& to = target.area;
+        const Box& to = target.area;
         const Vec2 from = start_.watch.position;
 
         const Box span{std::min(from.x, to.left), std::min(from.y, to.top), std::max(from.x, to.right),

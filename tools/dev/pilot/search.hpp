@@ -16,8 +16,8 @@ struct Attempt {
 };
 
 struct SearchOptions {
-    long budget = 0;               ///< frames of simulation
-    int rest_beats = 0;            ///< for which he must be able to stand unharmed where the leg ends
+    long budget = 0;                  ///< frames of simulation
+    int rest_beats = 0;               ///< for which he must be able to stand unharmed where the leg ends
     std::optional<Target> next_goal;  ///< it must end where the chart sees a way on to this
 };
 

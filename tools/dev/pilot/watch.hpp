@@ -16,7 +16,9 @@ struct Target {
     Box area;
     bool on_foot = false;  ///< it counts only while he stands
 
-    bool is_met(const Box& hero, bool on_ground) const { return (on_ground || !on_foot) && overlap(hero, area); }
+    bool is_met(const Box& hero, bool on_ground) const {
+        return (on_ground || !on_foot) && overlap(hero, area);
+    }
 };
 
 /// What the pilot and the judge see of the hero, kept up from frame to frame.
