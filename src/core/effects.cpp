@@ -63,6 +63,15 @@ constinit const Kind& shake = death_jitter;
 constinit const Kind& ex_flash = screen_flash;
 }  // namespace kind
 
+void OneShot::create() {
+    if (!row_.sound) return;
+    switch (row_.heard) {
+        case Heard::anywhere: play(*row_.sound, row_.priority); break;
+        case Heard::on_screen: play_at(position(), *row_.sound, row_.priority); break;
+        case Heard::on_screen_alone: play_alone_at(position(), *row_.sound, row_.priority); break;
+    }
+}
+
 void WhiteFlash::draw(Canvas& canvas, const Instance& instance) {
     if (is_running()) {
         --flash_count_;

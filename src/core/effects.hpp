@@ -7,15 +7,17 @@ namespace driftpop {
 /// An effect that plays its animation once, with a sound if it has one, and goes.
 class OneShot : public Actor {
 public:
+    /// When its sound plays; see `Actor::play` and its two variants.
+    enum class Heard { anywhere, on_screen, on_screen_alone };
+
     struct Constants {
         const Sound* sound = nullptr;
         int priority = 50;
+        Heard heard = Heard::anywhere;
     };
 
     explicit OneShot(const Constants& row) : row_(row) {}
-    void create() override {
-        if (row_.sound) play(*row_.sound, row_.priority);
-    }
+    void create() override;
     void on_animation_end() override { remove(); }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "baked/enemies.hpp"
 #include "baked/sounds.hpp"
+#include "core/effects.hpp"
 #include "core/level_kinds.hpp"
 #include "enemies/creature.hpp"
 #include "enemies/kinds.hpp"
@@ -9,13 +10,10 @@
 namespace driftpop {
 namespace {
 
-class ShotBurst : public Actor {
-public:
-    void create() override { play_alone_at(position(), snd::s_dog_shoot_explo, shot_priority); }
-    void on_animation_end() override { remove(); }
-};
-
-constexpr KindOf<ShotBurst> shot_burst{"object29", {.picture = &pic::spr_shot_burst}};
+constexpr KindOf<OneShot> shot_burst{
+    "object29",
+    {.picture = &pic::spr_shot_burst},
+    {&snd::s_dog_shoot_explo, shot_priority, OneShot::Heard::on_screen_alone}};
 constexpr KindDef bullet{.parent = &kind::obj_tre_bullet, .body = drifting_body};
 
 }  // namespace
@@ -36,8 +34,8 @@ void EnemyBullet::step() {
     const Circle core{position(), 2};
     if (delete_) burst();
     if (room().meets(kind::block, core)) burst();
-    if (Hazard* other =
-            room().find(kind::trap_spine, exact(core), [&](const Hazard& h) { return &h != this; })) {
+    const auto is_another = [this](const Hazard& hazard) { return &hazard != this; };
+    if (Hazard* other = room().find(kind::trap_spine, exact(core), is_another)) {
         // Once this one is gone, a bullet that steps later would find nothing to burst on.
         if (other->kind().is(kind::obj_tre_bullet)) other->delete_ = true;
         burst();

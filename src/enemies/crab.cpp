@@ -67,10 +67,8 @@ void Crab::charge() {
     const Box own = box();
     const double ahead = speed_sign < 0 ? own.left - 2 : own.right + 2;
     if (speed_sign == 0 || !room().meets(kind::block, upright(ahead, own.top, own.bottom - 2))) return;
-    room()
-        .spawn(obj_crap_shell, position(), depth)
-        .body()
-        .apply_force({-speed_sign * rebound_force.x, rebound_force.y});
+    CrabShell& shell = room().spawn(obj_crap_shell, position(), depth);
+    shell.body().apply_force({-speed_sign * rebound_force.x, rebound_force.y});
     remove();
 }
 

@@ -79,14 +79,16 @@ public:
 
     void step() override {
         burst_if_defeated();
-        const int way = sign(speedmax);
-        if (!stop && room().meets(kind::block_stop_obj, feeler(way))) {
+        if (!stop && room().meets(kind::block_stop_obj, feeler(sign(speedmax)))) {
             speedmax = -speedmax;
             stop = true;
             set_timer(0, row_.brake_frames);
         }
-        const double target = stop ? 0 : speedmax;
-        speed_ += std::clamp(target - speed_, -acceleration, acceleration);
+        if (!stop) {
+            ease_toward(speedmax);
+        } else if (sign(speed_) != sign(speedmax)) {
+            ease_toward(0);
+        }
         body().set_velocity(row_.axis == Axis::horizontal ? Vec2{speed_, 0} : Vec2{0, speed_});
     }
 
@@ -94,6 +96,8 @@ public:
 
 private:
     static constexpr double acceleration = 0.025;  // units a frame, each frame
+
+    void ease_toward(double target) { speed_ += std::clamp(target - speed_, -acceleration, acceleration); }
 
     Probe feeler(int way) const {
         if (row_.axis == Axis::horizontal) return upright(x + 16 * way, y - 5, y + 5);

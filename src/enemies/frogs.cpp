@@ -20,10 +20,7 @@ public:
     }
 
     void step() override {
-        if (jump && !jump_bug && at_least(body().velocity().y, 0) &&
-            room().meets(kind::block, across(box().left, box().right, y + 2))) {
-            land();
-        }
+        if (jump && !jump_bug && has_come_down()) land();
         burst_if_defeated();
         if (jump_to_watter_bug && splash_if_wet(*this, box())) remove();
     }
@@ -56,6 +53,11 @@ private:
     static constexpr int time = 25;             ///< frames of rest between leaps
     static constexpr int shortest_flight = 20;  // frames
     static constexpr int water_safe_frames = 10;
+
+    bool has_come_down() const {
+        return at_least(body().velocity().y, 0) &&
+               room().meets(kind::block, across(box().left, box().right, y + 2));
+    }
 
     void sit() {
         picture = &pic::frog_jump;
@@ -90,9 +92,8 @@ public:
     explicit FrogAmbush(const Constants& row) : row_(row), active(!row.arming_end) {}
 
     void step() override {
-        active = active || room().meets(kind::char_, Line{position(), position() + *row_.arming_end});
-        if (!active || !room().meets(kind::char_, Line{ahead(row_.launch.from), ahead(row_.launch.to)}))
-            return;
+        if (!active) active = hero_crosses({position(), position() + *row_.arming_end});
+        if (!active || !hero_crosses({ahead(row_.launch.from), ahead(row_.launch.to)})) return;
 
         Frog& frog = room().spawn(obj_frog, position(), depth);
         frog.face(facing());
@@ -102,6 +103,7 @@ public:
     }
 
 private:
+    bool hero_crosses(const Line& line) const { return room().meets(kind::char_, line); }
     Vec2 ahead(Vec2 offset) const { return {x + offset.x * facing(), y + offset.y}; }
 
     const Constants& row_;

@@ -4,13 +4,13 @@
 #include "enemies/creature.hpp"
 #include "enemies/kinds.hpp"
 #include "enemies/senses.hpp"
+#include "traps/edge_lines.hpp"
 
 namespace driftpop {
 namespace {
 
 bool touches_floor(const Instance& jumper) {
-    const Box box = jumper.box();
-    return jumper.room().meets(kind::block, across(box.left, box.right, box.bottom));
+    return jumper.room().meets(kind::block, bottom_line(jumper.box()));
 }
 
 /// Hops to one side and back again, whatever lies there.

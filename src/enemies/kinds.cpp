@@ -6,6 +6,7 @@ void add_enemy_kinds(Catalog& catalog) {
     add_defeat_burst(catalog);
     add_boss_arena(catalog);
     add_butterfly(catalog);
+    add_shock_wave(catalog);
     add_dinosaur(catalog);
     add_octopus(catalog);
     add_walkers(catalog);

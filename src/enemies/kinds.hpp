@@ -10,6 +10,7 @@ void add_enemy_kinds(Catalog& catalog);
 void add_defeat_burst(Catalog& catalog);
 void add_boss_arena(Catalog& catalog);
 void add_butterfly(Catalog& catalog);
+void add_shock_wave(Catalog& catalog);
 void add_dinosaur(Catalog& catalog);
 void add_octopus(Catalog& catalog);
 void add_walkers(Catalog& catalog);

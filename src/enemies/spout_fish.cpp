@@ -15,7 +15,9 @@ public:
         y_set = y;
         image_count.rest(*this, random().whole(5, 20));
     }
-    void on_timer(int /*id*/) override { image_speed = 1; }
+    void on_timer(int id) override {
+        if (id == fidget) image_speed = 1;
+    }
     void on_animation_end() override { image_count.count_loop(*this); }
 
     double y_set = 0;  ///< the height at which it waits in the water
@@ -43,10 +45,8 @@ public:
     }
 
     void on_timer(int id) override {
-        if (id != turn) return FidgetingFish::on_timer(id);
-        speed_y_ = leap_speed;
-        up = true;
-        play_at(position(), snd::s_optipus, voice_priority);
+        FidgetingFish::on_timer(id);
+        if (id == turn) leap();
     }
 
     void step() override {
@@ -56,8 +56,9 @@ public:
 
     void draw(Canvas& canvas) override {
         canvas.picture(pic::sprite1891, 0, position());
-        if (less(y, y_set))
+        if (less(y, y_set)) {
             canvas.picture(pic::sprite18911, 0, position(), {.scale = {1, y_set - y + spout_root}});
+        }
         draw_self(canvas);
     }
 
@@ -70,6 +71,12 @@ private:
     static constexpr double hover_height = 64;  // units
     static constexpr double spout_root = 32;    // units of spout below the waiting height
     static constexpr int hover_frames = 100;
+
+    void leap() {
+        speed_y_ = leap_speed;
+        up = true;
+        play_at(position(), snd::s_optipus, voice_priority);
+    }
 
     void ride() {
         if (at_least(y, y_set - hover_height) && greater(speed_y_, 0)) {
@@ -120,7 +127,7 @@ void SpoutFish::hand_over() {
     for (SpoutFish* partner : room().all(*row_.partner)) partner->leap_after(1);
     FallingFish& drop = room().spawn(obj_super_fish_drop, position());
     drop.y_set = y_set;
-    drop.am = row_.partner->constants.partner;
+    drop.am = &static_cast<const KindOf<SpoutFish>&>(kind());
     drop.face(facing());
     remove();
 }

@@ -2,6 +2,7 @@
 
 #include "baked/sounds.hpp"
 #include "baked/traps.hpp"
+#include "core/effects.hpp"
 #include "core/level_kinds.hpp"
 #include "traps/kinds.hpp"
 
@@ -14,13 +15,8 @@ constexpr int impact_depth = -3;
 constexpr int hit_depth = -99;
 
 /// What is left of a shot.
-class ShotBurst : public Actor {
-public:
-    void create() override { play_at(position(), snd::s_canon_explo, 10); }
-    void on_animation_end() override { remove(); }
-};
-
-constexpr KindOf<ShotBurst> object167{"object167", {.picture = &pic::spr_canon_burst}};
+constexpr KindOf<OneShot> object167{
+    "object167", {.picture = &pic::spr_canon_burst}, {&snd::s_canon_explo, 10, OneShot::Heard::on_screen}};
 
 constexpr KindDef shot{.parent = &kind::trap_spine, .picture = &pic::spr_canon_shot, .body = drifting_body};
 

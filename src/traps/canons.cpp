@@ -43,7 +43,10 @@ public:
     }
 
     void draw(Canvas& canvas) override {
-        if (!is_upright()) return draw_self(canvas);
+        if (!is_upright()) {
+            draw_self(canvas);
+            return;
+        }
         // Here the facing means down or up. A mirrored picture would stand beside its own shots.
         canvas.picture(facing() > 0 ? pic::spr_canon_down : pic::spr_canon_up, frame(), position());
     }
@@ -93,28 +96,26 @@ constexpr KindOf<Canon> lone_canons[] = {
     {"trap_canon16p11",        level,   {50,  100,  1.5}},
     {"trap_canon_up18",        upright, {100, 100,  1.5}},
 };
+
+// Each of a pair hands the turn to the other.
+constexpr KindOf<Canon> pair_20[2] = {
+    {"trap_canon20_pairA",     level,   {10,  10,   1.5, &pair_20[1]}},
+    {"trap_canon20_pairB",     level,   {10,  0,    1.5, &pair_20[0]}},
+};
+constexpr KindOf<Canon> upright_pair_20[2] = {
+    {"trap_canon_up_20_A",     upright, {40,  40,   1.5, &upright_pair_20[1]}},
+    {"trap_canon_up_20_B",     upright, {40,  0,    1.5, &upright_pair_20[0]}},
+};
+constexpr KindOf<Canon> pair_21[2] = {
+    {"trap_canon21_pairA",     level,   {10,  10,   1.5, &pair_21[1]}},
+    {"trap_canon21_pairB",     level,   {10,  0,    1.5, &pair_21[0]}},
+};
 // clang-format on
-
-extern const KindOf<Canon> trap_canon20_pairB, trap_canon_up_20_B, trap_canon21_pairB;
-
-constinit const KindOf<Canon> trap_canon20_pairA{
-    "trap_canon20_pairA", level, {10, 10, 1.5, &trap_canon20_pairB}};
-constinit const KindOf<Canon> trap_canon20_pairB{
-    "trap_canon20_pairB", level, {10, 0, 1.5, &trap_canon20_pairA}};
-constinit const KindOf<Canon> trap_canon_up_20_A{
-    "trap_canon_up_20_A", upright, {40, 40, 1.5, &trap_canon_up_20_B}};
-constinit const KindOf<Canon> trap_canon_up_20_B{
-    "trap_canon_up_20_B", upright, {40, 0, 1.5, &trap_canon_up_20_A}};
-constinit const KindOf<Canon> trap_canon21_pairA{
-    "trap_canon21_pairA", level, {10, 10, 1.5, &trap_canon21_pairB}};
-constinit const KindOf<Canon> trap_canon21_pairB{
-    "trap_canon21_pairB", level, {10, 0, 1.5, &trap_canon21_pairA}};
 
 }  // namespace
 
 void add_canons(Catalog& catalog) {
-    catalog.add(lone_canons, trap_canon20_pairA, trap_canon20_pairB, trap_canon_up_20_A, trap_canon_up_20_B,
-                trap_canon21_pairA, trap_canon21_pairB);
+    catalog.add(lone_canons, pair_20, upright_pair_20, pair_21);
 }
 
 }  // namespace driftpop

@@ -17,8 +17,9 @@ class ChainedBall : public Hazard {
 public:
     void draw(Canvas& canvas) override {
         const int count = std::max(1, static_cast<int>((y - yset) / cell));
-        for (int link = 1; link <= count + 1; ++link)
+        for (int link = 1; link <= count + 1; ++link) {
             canvas.picture(pic::sprite1091, 0, {x, y - cell * link + 2}, {.shader_postion_down = yset});
+        }
         canvas.picture(pic::sprite109, 0, {x, yset});
         draw_self(canvas);
     }

@@ -1,5 +1,6 @@
 #include "baked/sounds.hpp"
 #include "baked/traps.hpp"
+#include "core/effects.hpp"
 #include "core/level_kinds.hpp"
 #include "hero/revival.hpp"
 #include "traps/debris.hpp"
@@ -37,10 +38,10 @@ private:
 };
 
 /// The flying pieces of a brick that the next revival brings back.
-class BreakEffect : public Actor {
+class BreakEffect : public OneShot {
 public:
+    using OneShot::OneShot;
     void create() override;
-    void on_animation_end() override { remove(); }
 };
 
 /// Waits unseen where a brick broke. At a revival it flashes white and turns into a brick.
@@ -83,7 +84,11 @@ public:
     void create() override { set_timer(0, frames_a_swing); }
 
     void on_timer(int /*id*/) override {
-        shaking_ ? shake_.swing() : shake_.stop();
+        if (shaking_) {
+            shake_.swing();
+        } else {
+            shake_.stop();
+        }
         set_timer(0, frames_a_swing);
     }
 
@@ -122,7 +127,8 @@ constexpr KindOf<CrumblingBrick> bricks[] = {
 // clang-format on
 constexpr const Kind& rebuilt_brick = bricks[0];
 
-constexpr KindOf<BreakEffect> object120111{"object120111", {.picture = &pic::spr_crumble_break}};
+constexpr KindOf<BreakEffect> object120111{
+    "object120111", {.picture = &pic::spr_crumble_break}, {&snd::s_obj_trap_broken, 50}};
 constexpr KindOf<Rebuilder> object12012_make{
     "object12012_make", {.parent = &kind::restored_by_revival, .picture = &pic::spr_crumble}};
 constexpr KindOf<Remaker> trap_remake{"trap_remake", {.box = one_cell}};
@@ -151,7 +157,7 @@ void CrumblingBrick::on_timer(int /*id*/) {
 
 void BreakEffect::create() {
     room().spawn(object12012_make, position());
-    play(snd::s_obj_trap_broken, 50);
+    OneShot::create();
 }
 
 void Rebuilder::step() {

@@ -29,8 +29,9 @@ public:
     void on_animation_end() override {
         hold_frame(0);
         for (const double side : {spacing, -spacing}) {
-            if (Instance* neighbour = room().find(*row_.other, Vec2{x + side, y + 5}))
+            if (Instance* neighbour = room().find(*row_.other, Vec2{x + side, y + 5})) {
                 neighbour->set_timer(0, handover_frames);
+            }
         }
     }
 

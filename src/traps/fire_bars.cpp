@@ -16,8 +16,6 @@ constexpr KindOf<OneShot> object499{"object499", {.picture = &pic::spr_fire_burs
 /// One ball of a fire bar. It is used up by hurting the hero.
 class FireBarBall : public Hazard {
 public:
-    void create() override { orbit = orbit.about(position()); }
-
     void step() override {
         move_to(orbit.advance());
         if (!delete_) return;
@@ -25,7 +23,7 @@ public:
         remove();
     }
 
-    Orbit orbit;
+    Orbit orbit;  ///< given by its bar
 };
 
 constexpr KindOf<FireBarBall> trap_fired_swing{
@@ -43,8 +41,9 @@ public:
 
     void create() override {
         for (const double arm : {90, 270}) {
-            for (const double radius : row_.radii)
+            for (const double radius : row_.radii) {
                 room().spawn(trap_fired_swing, position()).orbit = {arm, row_.angle_speed, radius, x, y};
+            }
         }
     }
 

@@ -13,8 +13,7 @@ public:
 
     void step() override {
         if (!active_) doze();
-        if (active_)
-            body().set_velocity({faces_wall() ? 0 : swimming_speed, greater(y, yset_) ? -bobbing_speed : 0});
+        if (active_) swim();
     }
 
 private:
@@ -34,6 +33,11 @@ private:
             active_ = true;
             picture = &pic::sprite1171;
         }
+    }
+
+    void swim() {
+        body().set_velocity_x(faces_wall() ? 0 : swimming_speed);
+        body().set_velocity_y(greater(y, yset_) ? -bobbing_speed : 0);
     }
 
     bool faces_wall() const {

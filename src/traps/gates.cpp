@@ -1,6 +1,6 @@
 #include "baked/traps.hpp"
 #include "core/level_kinds.hpp"
-#include "traps/hero_contact.hpp"
+#include "traps/floor_button.hpp"
 #include "traps/kinds.hpp"
 #include "traps/switchable.hpp"
 
@@ -75,28 +75,19 @@ constexpr Gate second_gate{{"trap_button_block_151", bars.with(pic::spr_gate_sec
                            {"trap_button_block_am_151", gate_ground, {true}}};
 
 /// Each time the hero steps on it, the two gates change places.
-class FloorButton : public Actor {
-public:
-    void step() override {
-        const bool pressed = hero_is_on(*this);
-        if (pressed && !active_) swap_gates();
-        active_ = pressed;
-        hold_frame(pressed ? 1 : 0);
-    }
-
+class GateButton : public FloorButton {
 private:
-    void swap_gates() {
+    void on_press() override {
         const bool close_first = left_;
         first_gate.set_closed(room(), close_first);
         second_gate.set_closed(room(), !close_first);
-        for (Instance* button : room().all(kind())) static_cast<FloorButton*>(button)->left_ = !close_first;
+        for (Instance* button : room().all(kind())) static_cast<GateButton*>(button)->left_ = !close_first;
     }
 
-    bool active_ = false;
     bool left_ = true;  ///< the first gate is the open one; the same on every button
 };
 
-constexpr KindOf<FloorButton> trap_button_15{
+constexpr KindOf<GateButton> trap_button_15{
     "trap_button_15", {.picture = &pic::spr_floor_button, .depth = 210, .traits = trait::placeable}};
 
 }  // namespace

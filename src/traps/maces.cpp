@@ -19,8 +19,9 @@ public:
     void draw(Canvas& canvas) override {
         const Vec2 anchor = orbit_.anchor();
         canvas.picture(pic::sprite901, 0, anchor);
-        for (int link = 1; link < chain_max; ++link)
+        for (int link = 1; link < chain_max; ++link) {
             canvas.picture(pic::sprite9011, 0, anchor + (position() - anchor) * link / chain_max);
+        }
         draw_self(canvas);
     }
 

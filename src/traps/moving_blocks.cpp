@@ -53,8 +53,9 @@ protected:
         if (!is_slave()) law_.step(room(), feelers);
         move_by(law_);
         if (!row_.slave) return;
-        for (Instance* slave : room().all(*row_.slave))
+        for (Instance* slave : room().all(*row_.slave)) {
             static_cast<MovingBlock*>(slave)->move_by(law_.mirrored());
+        }
     }
 
     const Constants& row_;

@@ -1,8 +1,7 @@
 // Saws that travel along a path of the room: placed one by one, or as a ring that a button reverses.
 
 #include "baked/traps.hpp"
-#include "hero/hero.hpp"
-#include "traps/edge_lines.hpp"
+#include "traps/floor_button.hpp"
 #include "traps/kinds.hpp"
 #include "traps/saws.hpp"
 
@@ -62,19 +61,12 @@ constexpr KindOf<PathSaw> path_saws[] = {
 // clang-format on
 
 /// Reverses the ring each time that the hero steps onto it.
-class RingButton : public Actor {
+class RingButton : public FloorButton {
 public:
-    void step() override {
-        const bool trodden = room().meets(kind::char_, top_line(box()));
-        if (trodden && !active) left = !left;
-        active = trodden;
-        hold_frame(active ? 1 : 0);
-    }
-
     bool left = true;  ///< the ring runs forward along its path
 
 private:
-    bool active = false;
+    void on_press() override { left = !left; }
 };
 
 constexpr KindOf<RingButton> ring_button{
@@ -102,8 +94,9 @@ constexpr KindOf<RingSaw> ring_saw{"trap_saw_follow_room23", blade};
 class RingMaker : public Actor {
 public:
     void create() override {
-        for (int numb = 1; numb <= RingSaw::ring_size; ++numb)
+        for (int numb = 1; numb <= RingSaw::ring_size; ++numb) {
             room().spawn(ring_saw, position()).take_place(numb);
+        }
         remove();
     }
 };

@@ -10,18 +10,21 @@ namespace {
 /// Spikes that pop up by playing their animation, hold, and sink by playing it backwards.
 class PopUp : public Hazard {
 public:
-    explicit PopUp(int hold_frames) : hold_frames_(hold_frames) {}
+    explicit PopUp(int frames_up) : frames_up_(frames_up) {}
 
     bool hurts() const override { return frame() >= 1; }
 
     void create() override { hold_frame(0); }
 
-    void on_timer(int id) override { id == turn ? on_turn() : animate(*picture, last_frame(), -1); }
+    void on_timer(int id) override {
+        if (id == turn) on_turn();
+        if (id == sink) animate(*picture, last_frame(), -1);
+    }
 
     void on_animation_end() override {
         if (image_speed > 0) {
             hold_frame(last_frame());
-            set_timer(sink, hold_frames_);
+            set_timer(sink, frames_up_);
         } else {
             hold_frame(0);
             on_sunk();
@@ -38,13 +41,13 @@ protected:
 private:
     int last_frame() const { return picture->frames - 1; }
 
-    int hold_frames_;
+    int frames_up_;  ///< between popping and sinking
 };
 
 /// Passes the pop on along its row; at either end the wave rests and comes back.
 class WavePopUp : public PopUp {
 public:
-    WavePopUp() : PopUp(hold_frames) {}
+    WavePopUp() : PopUp(frames_up) {}
 
     void create() override {
         PopUp::create();
@@ -52,7 +55,7 @@ public:
     }
 
 private:
-    static constexpr int hold_frames = 10;
+    static constexpr int frames_up = 10;
     static constexpr int handover_frames = 10;
     static constexpr int end_rest_frames = 80;
 
@@ -82,7 +85,7 @@ public:
         const Kind* other;
     };
 
-    explicit PairedPopUp(const Constants& row) : PopUp(hold_frames), row_(row) {}
+    explicit PairedPopUp(const Constants& row) : PopUp(frames_up), row_(row) {}
 
     void create() override {
         PopUp::create();
@@ -90,7 +93,7 @@ public:
     }
 
 private:
-    static constexpr int hold_frames = 30;
+    static constexpr int frames_up = 30;
     static constexpr int handover_frames = 40;
 
     void on_turn() override {

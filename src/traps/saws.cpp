@@ -24,8 +24,9 @@ public:
         law_.step(room(), feelers());
         body().set_velocity(law_.velocity());
         if (!row_.slave) return;
-        for (Instance* slave : room().all(*row_.slave))
+        for (Instance* slave : room().all(*row_.slave)) {
             slave->body().set_velocity(law_.velocity() * row_.slave_sign);
+        }
     }
 
 private:

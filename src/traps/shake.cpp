@@ -9,6 +9,11 @@ void Shake::start(int first_swing) {
     frames_left_ = first_swing;
 }
 
+void Shake::stop() {
+    offxet_ = 0;
+    frames_left_ = 0;
+}
+
 void Shake::step() {
     if (frames_left_ == 0 || --frames_left_ > 0) return;
     swing();

@@ -12,13 +12,12 @@ public:
 
     /// Leans to the right, and swings over after so many further calls of `step`.
     void start(int first_swing);
-    void stop() { offxet_ = frames_left_ = 0; }
+    void stop();
     /// Counts one frame. Call it first in the owner's step.
     void step();
     /// Leans the other way, or to the right from rest.
     void swing() { offxet_ = offxet_ == 0 ? reach_ : -offxet_; }
 
-    double offset() const { return offxet_; }
     /// Draws the instance's current frame where the shake has put it.
     void draw(Canvas& canvas, const Instance& instance, const Style& style = {}) const;
 

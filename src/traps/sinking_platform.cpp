@@ -22,8 +22,8 @@ public:
     void create() override {
         am_.make(trap_block_down_base);
         yset_ = y;
-        if (Instance* anchor =
-                room().find(trap_block_down_delete, upright(chain_x(), y - longest_chain, y))) {
+        const Probe chain = upright(chain_x(), y - longest_chain, y);
+        if (Instance* anchor = room().find(trap_block_down_delete, chain)) {
             y_draw_ = anchor->y;
             anchor->remove();
         }
@@ -37,8 +37,9 @@ public:
 
     void draw(Canvas& canvas) override {
         if (y_draw_) {
-            for (double link = y; link >= *y_draw_; link -= cell)
+            for (double link = y; link >= *y_draw_; link -= cell) {
                 canvas.picture(pic::sprite1501, 0, {chain_x(), link - 1});
+            }
             canvas.picture(pic::sprite15011, 0, {chain_x(), *y_draw_});
         }
         draw_self(canvas);

@@ -1,6 +1,6 @@
 #include "traps/standable_base.hpp"
 
-#include "traps/hero_contact.hpp"
+#include "hero/hero.hpp"
 
 namespace driftpop {
 
@@ -15,6 +15,9 @@ Instance* StandableBase::keep(const Kind& base_kind) {
 
 Instance& StandableBase::make(const Kind& base_kind) {
     base_ = platform_.room().spawn(base_kind, platform_.position());
+    // The end of a pause wakes far platforms but leaves their bodies off until the next activation
+    // pass. A base that moved meanwhile would stay beside its platform for good.
+    base_->body().set_on(platform_.body().is_on());
     return *base_;
 }
 

@@ -12,8 +12,13 @@ public:
     void create() override { y_set = y + cell; }
 
     void on_timer(int id) override {
-        x_deta = id == sink ? stroke : -stroke;
-        id == sink ? on_sink() : on_rise();
+        if (id == sink) {
+            x_deta = stroke;
+            on_sink();
+        } else {
+            x_deta = -stroke;
+            on_rise();
+        }
     }
 
     void step() override {

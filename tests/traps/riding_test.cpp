@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/activation.hpp"
 #include "support/level.hpp"
 
 namespace driftpop {
@@ -173,6 +174,23 @@ TEST(MovingBlocks, ALiftNeverVanishesWhileHePassesIt) {
         level.run(1, frame % 60 == 0 ? "K" : "");
         ASSERT_TRUE(level.shown(picture)) << frame;
     }
+}
+
+TEST(MovingBlocks, APauseDoesNotPartAFarBlockFromItsBase) {
+    Level level;
+    const Instance& block = level.spawn("trap_block_go_right", {1200, 200});
+    level.run(45);
+    level.first("never_deactive")->remove();
+    level.spawn("never_deactive", {0, 0}, Vec2{600, 512});
+    level.run_until([&] { return !block.is_awake(); });
+
+    level.add_ground({190, 150, 32, 16});
+    level.hero->move_to({200, 149});
+    freeze_level(*level.hero);
+    thaw_level(level.room());
+    level.spawn("never_deactive", {0, 0}, Vec2{2048, 512});
+    level.run(60);
+    EXPECT_NEAR(level.first("trap_block_base")->x, block.x, 0.5);
 }
 
 TEST(MovingBlocks, AWallScrapesHimOffRatherThanSwallowingHim) {

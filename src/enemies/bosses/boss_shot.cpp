@@ -13,8 +13,9 @@ void BossShot::step() {
     if (row_.hero_and_ground_burst_once && bursts > 1) bursts = 1;
     if (meets_water()) ++bursts;
 
-    for (int i = 0; i < bursts; ++i)
+    for (int i = 0; i < bursts; ++i) {
         room().spawn(*row_.burst, position(), row_.burst_depth.value_or(depth - 1));
+    }
     if (bursts > 0) remove();
 }
 

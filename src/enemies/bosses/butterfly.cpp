@@ -10,6 +10,7 @@
 #include "enemies/bosses/arena.hpp"
 #include "enemies/bosses/boss.hpp"
 #include "enemies/bosses/boss_shot.hpp"
+#include "enemies/bosses/shock_wave.hpp"
 #include "enemies/kinds.hpp"
 #include "hero/hero.hpp"
 
@@ -34,7 +35,7 @@ public:
     void create() override { set_timer(drift_timer, 1); }
 
     void on_timer(int /*id*/) override {
-        speed_ = random_side() * 0.5;
+        speed_ = random_side() * drift_speed;
         set_timer(drift_timer, random().whole(50, 100));
     }
 
@@ -47,7 +48,9 @@ protected:
     }
 
 private:
-    double speed_ = 0;  ///< units a frame
+    static constexpr double drift_speed = 0.5;  // units a frame
+
+    double speed_ = 0;
 };
 
 /// The hub: she returns to her height and starts whichever attack is next.
@@ -71,12 +74,13 @@ private:
     void line_up_dive();
 };
 
+/// She gathers herself and then fires a string of aimed shots.
 class Shooting : public Drifting {
 public:
     void create() override {
         Drifting::create();
         // After a capture she strikes back while she still cannot be trapped.
-        set_timer(shot_timer, globals().boss_hit_delay > 0 ? 40 : 180);
+        set_timer(shot_timer, globals().boss_hit_delay > 0 ? wind_up_frames : long_wait);
     }
 
     void on_timer(int id) override {
@@ -90,7 +94,9 @@ public:
 private:
     static constexpr int shots = 18;
     static constexpr int frames_between_shots = 7;
-    static constexpr int wind_up_frames = 40;
+    static constexpr int long_wait = 180;      // frames before the first shot
+    static constexpr int wind_up_frames = 40;  // the last of those
+    static constexpr int wait_for_hero = 30;
 
     void fight() override {
         drift();
@@ -102,15 +108,18 @@ private:
     int count = 0;  ///< shots so far
 };
 
+/// The warning before a dive.
 class Dancing : public FightState {
 public:
     Dancing() : FightState(butterfly) {}
 
-    void create() override { set_timer(0, 40); }
+    void create() override { set_timer(0, frames_to_sound); }
     void on_timer(int /*id*/) override { play(snd::s_boss_buffter_ball, 10); }
     void on_animation_end() override;
 
 private:
+    static constexpr int frames_to_sound = 40;
+
     bool is_always_shielded() const override { return true; }
 };
 
@@ -154,10 +163,9 @@ constexpr KindOf<BossShot> buffter_fly_bullet{"buffter_fly_bullet",
 /// A spark that becomes a bullet. It aims at where the hero last stood, so a jump does not mislead it.
 class Muzzle : public Actor {
 public:
-    void create() override { set_timer(0, 5); }
+    void create() override { set_timer(0, spark_frames); }
 
     void on_timer(int /*id*/) override {
-        constexpr double bullet_speed = 1.5;  // units a frame
         remove();
         const Hero* hero = find_hero(room());
         if (!hero) return;
@@ -165,6 +173,10 @@ public:
         const Vec2 dir = aim == position() ? Vec2{1, 0} : step_toward(position(), aim, 1);
         room().spawn(buffter_fly_bullet, position(), depth).launch(dir * bullet_speed);
     }
+
+private:
+    static constexpr int spark_frames = 5;
+    static constexpr double bullet_speed = 1.5;  // units a frame
 };
 
 constexpr KindOf<Muzzle> buffter_fly_bullet_make{"buffter_fly_bullet_make",
@@ -184,7 +196,7 @@ void Hovering::prepare_volley() {
 
 void Shooting::shoot() {
     if (!room().has(kind::char_)) {
-        set_timer(shot_timer, 30);
+        set_timer(shot_timer, wait_for_hero);
         return;
     }
     picture = &pic::spr_boss_buffter_attack;
@@ -199,54 +211,21 @@ void Shooting::shoot() {
 // The dive.
 
 constexpr KindOf<OneShot> landing_dust{"object6272", {.picture = &pic::spr_boss_buffter_land}};
-constexpr KindOf<OneShot> shock_dust{"object6271_ex", {.picture = &pic::spr_boss_buffter_wave_ex}};
 
-/// One cell of the shock wave, with its origin at the floor on the cell's left edge.
-class ShockSegment : public Hazard {
+/// She herself, rolled up and falling. Where she lands she unfolds and the floor quakes.
+class DiveBall : public Hazard {
 public:
-    struct Constants {
-        int direction;
-    };
-
-    explicit ShockSegment(const Constants& row) : direction_(row.direction) {}
-
-    void create() override {
-        play(snd::s_boss_buffter_wave, 10);
-        set_timer(0, 5);
-    }
-
-    void on_timer(int /*id*/) override {
-        const double next_x = x + direction_ * cell;
-        const Vec2 next_floor{next_x + cell / 2.0, y};
-        const bool floor_goes_on = room().meets(kind::block, next_floor) &&
-                                   !room().meets(kind::block, next_floor - Vec2{0, cell / 2.0});
-        if (floor_goes_on) room().spawn(kind(), {next_x, y}, depth);
-    }
-
-    void on_animation_end() override {
-        room().spawn(shock_dust, position(), depth);
+    void step() override {
+        const Instance* floor = room().find(kind::block, Circle{position(), radius});
+        if (!floor) return;
+        room().spawn(buffter_fly_fly, position() - ball_centre);
+        room().spawn(landing_dust, position());
+        start_shock_wave(room(), {x, floor->y});
         remove();
     }
 
 private:
-    int direction_;
-};
-
-constexpr KindDef shock{.parent = &kind::trap_spine, .picture = &pic::spr_boss_buffter_wave, .depth = 9};
-constexpr KindOf<ShockSegment> shock_left{"object6271_left", shock, {-1}};
-constexpr KindOf<ShockSegment> shock_right{"object6271_right", shock, {+1}};
-
-class DiveBall : public Hazard {
-public:
-    void step() override {
-        const Instance* floor = room().find(kind::block, Circle{position(), 14});
-        if (!floor) return;
-        room().spawn(buffter_fly_fly, position() - ball_centre);
-        room().spawn(landing_dust, position());
-        room().spawn(shock_left, {x - cell, floor->y});
-        room().spawn(shock_right, {x, floor->y});
-        remove();
-    }
+    static constexpr double radius = 14;  // units
 };
 
 constexpr KindDef rolled_up{.picture = &pic::spr_boss_buffter_ball, .depth = 10};
@@ -257,12 +236,15 @@ constexpr KindOf<DiveBall> dive_ball{
 /// The ball hangs for a moment before it drops.
 class DiveDelay : public Actor {
 public:
-    void create() override { set_timer(0, 5); }
+    void create() override { set_timer(0, hanging_frames); }
 
     void on_timer(int /*id*/) override {
         room().spawn(dive_ball, position());
         remove();
     }
+
+private:
+    static constexpr int hanging_frames = 5;
 };
 
 constexpr KindOf<DiveDelay> dive_delay{"object6273", rolled_up};
@@ -301,7 +283,7 @@ constexpr KindOf<FlyingEntrance> buffter_fly_make{
 void add_butterfly(Catalog& catalog) {
     catalog.add(buffter_fly_make, buffter_fly_fly, buffter_fly_attack, buffter_fly_dance, buffter_fly_die);
     catalog.add(buffter_fly_bullet_make, buffter_fly_bullet, buffter_fly_bullet_ex);
-    catalog.add(dive_delay, dive_ball, landing_dust, shock_left, shock_right, shock_dust);
+    catalog.add(dive_delay, dive_ball, landing_dust);
 }
 
 }  // namespace driftpop

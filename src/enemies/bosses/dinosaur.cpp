@@ -74,7 +74,7 @@ public:
 
     void create() override {
         hold_frame(0);
-        set_timer(0, 10);
+        set_timer(0, frames_to_first_step);
         if (globals().boss_hit_delay > 0) attack_a_cout = -grace;
         die_if_beaten();
     }
@@ -87,6 +87,7 @@ public:
     int attack_a_cout = 0;  ///< frames in which he has seen the hero on his own level
 
 private:
+    static constexpr int frames_to_first_step = 10;
     static constexpr int patience = 15;     // frames
     static constexpr double wall_gap = 10;  // units
 

@@ -66,7 +66,7 @@ public:
 
     void create() override {
         body().set_velocity_x(speed_);
-        set_timer(0, 10);
+        set_timer(0, frames_to_first_turn);
         die_if_beaten();
     }
 
@@ -76,6 +76,7 @@ public:
     }
 
 private:
+    static constexpr int frames_to_first_turn = 10;
     static constexpr int steps_before_fan = 80;
     static constexpr int wind_up_steps = 30;  // the last of those
     static constexpr int steps_before_descent = 100;
@@ -130,6 +131,7 @@ private:
     int omega = 0;  ///< degrees that the next shot lies from the first
 };
 
+/// He flies along the floor and lets bombs fall.
 class Bombing : public FightState {
 public:
     Bombing() : FightState(octopus) {}
@@ -203,9 +205,8 @@ void Patrolling::line_up_run() {
 
 void Fanning::on_timer(int id) {
     const Vec2 velocity = polar(omega, shot_speed);
-    room()
-        .spawn(optipus_ball2, position() + mouth, depth - 1)
-        .launch({velocity.x * globals().boss_optipus_sign, velocity.y});
+    BossShot& shot = room().spawn(optipus_ball2, position() + mouth, depth - 1);
+    shot.launch({velocity.x * globals().boss_optipus_sign, velocity.y});
     omega += degrees_between_shots;
     if (omega > 180) {
         become(optipus_attack, position());
