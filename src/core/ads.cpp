@@ -26,8 +26,9 @@ Route active_route(const Game& game) {
 }  // namespace
 
 void My_MobileAds_LoadInterstitial(Game& game) {
-    if (const Route route = active_route(game); route.network)
+    if (const Route route = active_route(game); route.network) {
         route.network->load_interstitial(route.interstitial_unit);
+    }
 }
 
 std::string My_MobileAds_InterstitialStatus(Game& game) {
@@ -40,8 +41,9 @@ void My_MobileAds_ShowInterstitial(Game& game) {
 }
 
 void My_MobileAds_LoadRewardedVideo(Game& game) {
-    if (const Route route = active_route(game); route.network)
+    if (const Route route = active_route(game); route.network) {
         route.network->load_rewarded_video(route.rewarded_unit);
+    }
 }
 
 std::string My_MobileAds_RewardedVideoStatus(Game& game) {
@@ -54,8 +56,9 @@ void My_MobileAds_ShowRewardedVideo(Game& game) {
 }
 
 void preload_interstitial(Game& game) {
-    if (game.globals.Ads && My_MobileAds_InterstitialStatus(game) != ad_ready)
+    if (game.globals.Ads && My_MobileAds_InterstitialStatus(game) != ad_ready) {
         My_MobileAds_LoadInterstitial(game);
+    }
 }
 
 void preload_rewarded_video(Game& game) {

@@ -55,8 +55,9 @@ void Menu::draw_overlay(Canvas& canvas) {
     draw_button(canvas, controls(), home_button, pic::spr_home, corner());
     draw_button(canvas, controls(), music_button, g.music ? pic::spr_music_on : pic::spr_music_off, corner());
     draw_button(canvas, controls(), sfx_button, g.sfx ? pic::spr_sfx_on : pic::spr_sfx_off, corner());
-    if (game().services.google->is_in_eea())
+    if (game().services.google->is_in_eea()) {
         draw_button(canvas, controls(), consent_button, pic::spr_consent, corner());
+    }
 }
 
 Vec2 Menu::corner() const {

@@ -63,8 +63,9 @@ void start_advertising(Game& game) {
     Globals& globals = game.globals;
     globals.ads_privacy_url = game.build.ads_privacy_url;
     globals.ads_term_url = game.build.ads_term_url;
-    if (globals.Ads_NetWork == ad_network::google)
+    if (globals.Ads_NetWork == ad_network::google) {
         game.services.google->start(game.build.Ads_Inter, game.build.Ads_App_id);
+    }
     if (apply_saved_consent(game)) {
         game.log.debug("Found ConsentSetAllowPersonalizedAds Setting");
     } else if (globals.UserAge >= age_of_consent) {
@@ -157,10 +158,12 @@ void load_control_layout(Game& game) {
 }
 
 void save_control_layout(Game& game) {
-    for (const PadSetting& setting : pad_settings)
+    for (const PadSetting& setting : pad_settings) {
         game.store.write(setting.key, game.globals.*setting.global);
-    for (const OffsetSetting& setting : offset_settings)
+    }
+    for (const OffsetSetting& setting : offset_settings) {
         game.store.write(setting.key, game.globals.*setting.global);
+    }
 }
 
 void reset_touch_key_offsets(Game& game) {

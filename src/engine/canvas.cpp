@@ -59,8 +59,9 @@ void Canvas::iris(const Circle& hole, Colour colour) {
 
 void Canvas::disc(const Circle& circle, Colour colour) {
     const auto& [centre, radius] = circle;
-    if (!commands_ || radius <= 0 || !shows({centre.x - radius, centre.y - radius, 2 * radius, 2 * radius}))
+    if (!commands_ || radius <= 0 || !shows({centre.x - radius, centre.y - radius, 2 * radius, 2 * radius})) {
         return;
+    }
     commands_->emplace_back(drawn::Disc{circle, colour});
 }
 

@@ -3,8 +3,9 @@
 namespace driftpop {
 
 PathFollower::PathFollower(const PathData& path, double speed, double phase) : speed(speed), path_(&path) {
-    for (std::size_t i = 1; i < path.points.size(); ++i)
+    for (std::size_t i = 1; i < path.points.size(); ++i) {
         length_ += distance(path.points[i - 1], path.points[i]);
+    }
     covered_ = phase * length_;
 }
 

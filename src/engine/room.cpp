@@ -49,8 +49,9 @@ Instance& Room::place(const Placement& placement) {
     }
     instance->face(placement.facing);
     any_tappable_ = any_tappable_ || def.tappable;
-    if (def.body.motion != Motion::none)
+    if (def.body.motion != Motion::none) {
         instance->body_ = std::make_unique<Body>(physics_, *instance, def.body);
+    }
     return population_.add(std::move(instance));
 }
 

@@ -60,8 +60,9 @@ public:
     template <class T, class Accept>
     T* find(const KindOf<T>& kind, const Probe& probe, Accept accept) {
         for (Instance* member : population_.awake(kind)) {
-            if (probe.meets(*member) && accept(static_cast<const T&>(*member)))
+            if (probe.meets(*member) && accept(static_cast<const T&>(*member))) {
                 return static_cast<T*>(member);
+            }
         }
         return nullptr;
     }

@@ -38,8 +38,9 @@ Value world_of(Value room, Value worlds) {
 void require_distinct_names(const auto& things, Value room, std::string_view what) {
     std::set<std::string_view> names;
     for (const auto& thing : things) {
-        if (!names.insert(thing.name).second)
+        if (!names.insert(thing.name).second) {
             room.fail(fmt::format("two {} are named '{}'", what, thing.name));
+        }
     }
 }
 

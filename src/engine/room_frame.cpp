@@ -20,8 +20,9 @@ void Room::run_frame(const Input& input, DrawList* picture) {
         for_each_awake([&](Instance& instance) { instance.on_result(result); });
     }
     if (takes_input) deliver_pointer_events();
-    if (takes_input && engine_.controls().pressed(back_key))
+    if (takes_input && engine_.controls().pressed(back_key)) {
         for_each_awake([](Instance& instance) { instance.on_back_key(); });
+    }
 
     for_each_awake([](Instance& instance) { instance.begin_step(); });
     for_each_awake([](Instance& instance) {

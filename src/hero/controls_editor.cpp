@@ -71,8 +71,9 @@ class PadChoice {
 public:
     void update(const Controls& controls) {
         for (int slot = 0; slot < pad_slots; ++slot) {
-            if (controls.pad_connected(slot) && std::ranges::count(gamepad_list, slot) == 0)
+            if (controls.pad_connected(slot) && std::ranges::count(gamepad_list, slot) == 0) {
                 gamepad_list.push_back(slot);
+            }
         }
         for (int place = last(); place >= 0; --place) {
             if (controls.pad_connected(gamepad_list[place])) continue;

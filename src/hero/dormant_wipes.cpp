@@ -42,8 +42,9 @@ protected:
     /// `top` is the middle of the column's upper edge; `zoom` scales units to the canvas.
     static void draw_column(Canvas& canvas, Vec2 top, double radius, double zoom = 1) {
         if (at_most(radius, 0)) return;
-        for (int row = 0; row < count_y; ++row)
+        for (int row = 0; row < count_y; ++row) {
             canvas.disc({(top + Vec2{0, (row + 0.5) * cell}) * zoom, radius * zoom}, colour::black);
+        }
     }
 
     int columns(int pitch) const { return static_cast<int>(std::lround(room().view.width / pitch)); }
@@ -122,8 +123,9 @@ class OpeningWaveFromTheRight : public OpeningWave {
 public:
     void draw(Canvas& canvas) override {
         r -= shrink;
-        for (int i = 0; i <= count_x; ++i)
+        for (int i = 0; i <= count_x; ++i) {
             draw_column(canvas, {room().view.width - cell * i, 0}, r + shrink * i);
+        }
     }
 };
 

@@ -19,8 +19,9 @@ public:
     }
 
     void step() override {
-        if (const ExitHole* hole = room().first(kind::obj_black_hole))
+        if (const ExitHole* hole = room().first(kind::obj_black_hole)) {
             move_to(position() + step_toward(position(), hole->position(), speed));
+        }
         rise = rise && less(alpha, brightest);
         alpha += rise ? fade_in : -fade_out;
         if (room().meets(kind::obj_black_hole, position())) remove();

@@ -74,8 +74,9 @@ public:
         const Instance* hero = find_hero(room());
         if (!hero) return;
         if (act == Act::follow && magnet) look_for(kind::fairy_treasure, for_coins, *hero, Act::fetch);
-        if (act == Act::follow && attack_skill && attack >= recharge_frames)
+        if (act == Act::follow && attack_skill && attack >= recharge_frames) {
             look_for(kind::obj_dog, for_enemies, *hero, Act::strike);
+        }
 
         switch (act) {
             case Act::follow: return follow(*hero);
@@ -183,8 +184,9 @@ constexpr KindOf<FairyArrival> fairy_make{"fairy_make", {.picture = &pic::spr_fa
 
 void summon_fairy(const Actor& hero) {
     const Store& store = hero.store();
-    if (store.has(magnet_key) || store.has(heart_key) || store.has(strike_key))
+    if (store.has(magnet_key) || store.has(heart_key) || store.has(strike_key)) {
         hero.room().spawn(fairy_make, hero.position() + Vec2{-18, -20}, hero.depth);
+    }
 }
 
 void add_fairy(Catalog& catalog) {

@@ -37,8 +37,9 @@ public:
     }
 
     void on_result(const AsyncResult& result) override {
-        if (is_ad_result(result, "interstitial_closed") && globals().Ads)
+        if (is_ad_result(result, "interstitial_closed") && globals().Ads) {
             My_MobileAds_LoadInterstitial(game());
+        }
         // One revival is enough: a second would later pull the playing hero back to the respawn point.
         if (is_ad_result(result, "rewardedvideo_watched") && !revived_) {
             revive();

@@ -9,8 +9,9 @@ constexpr int corner_pieces = 6;
 /// Clockwise from the rightmost point.
 std::vector<Vec2> circle_points(Vec2 centre, double radius) {
     std::vector<Vec2> points;
-    for (int i = 0; i < circle_pieces; ++i)
+    for (int i = 0; i < circle_pieces; ++i) {
         points.push_back(centre + polar(360.0 * i / circle_pieces, radius));
+    }
     return points;
 }
 

@@ -23,8 +23,9 @@ public:
         const bool level = room.flag("level");
         if (level) all_.push_back({.kind = &role("controller"), .line = room["level"].line()});
         for (const Value zone : room.list("zones")) cover("zone", zone.cell_rect(), zone.line());
-        if (level && !room.find("zones"))
+        if (level && !room.find("zones")) {
             cover("zone", plan_.area().grown(zone_margin), room["level"].line());
+        }
     }
 
     void add_terrain() {
@@ -40,16 +41,18 @@ public:
                             .line = plan_.line(rect)});
         }
         // Water draws a surface along its top, so each rectangle reaches from the surface to the bed.
-        for (const CellRect& rect : merge_down(plan_.cells_of(Terrain::water)))
+        for (const CellRect& rect : merge_down(plan_.cells_of(Terrain::water))) {
             cover("water", rect, plan_.line(rect));
+        }
     }
 
     void add_things() {
         std::set<const Symbol*> merged;
         for (const auto& [symbol, at, line] : plan_.things()) {
             if (!symbol->merge) {
-                for (const Value kind : symbol->kinds)
+                for (const Value kind : symbol->kinds) {
                     all_.push_back(symbol->seating.in_cell(kind.kind(catalog_), at, line));
+                }
             } else if (merged.insert(symbol).second) {
                 add_merged(*symbol);
             }
@@ -58,17 +61,21 @@ public:
 
     void add_listed(Value table) {
         table.allow({"kind", "at", "cell", "rect", "anchor", "offset", "size", "facing", "depth"});
-        if (!table.find("at") && !table.find("cell") && !table.find("rect"))
+        if (!table.find("at") && !table.find("cell") && !table.find("rect")) {
             table.fail("missing key 'at', 'cell' or 'rect'");
+        }
         const Seating seating = Seating::read(table);
         for (const Value name : table["kind"].texts()) {
             const Kind& kind = name.kind(catalog_);
-            for (const Value at : table.tuples("at"))
+            for (const Value at : table.tuples("at")) {
                 all_.push_back(seating.at_point(kind, at.point(), at.line()));
-            for (const Value at : table.tuples("cell"))
+            }
+            for (const Value at : table.tuples("cell")) {
                 all_.push_back(seating.in_cell(kind, at.cell(), at.line()));
-            for (const Value at : table.tuples("rect"))
+            }
+            for (const Value at : table.tuples("rect")) {
                 all_.push_back(seating.over(kind, at.cell_rect(), at.line()));
+            }
         }
     }
 
@@ -88,8 +95,9 @@ private:
             if (thing.symbol == &symbol) cells.set(thing.at, true);
         }
         for (const CellRect& rect : merge_across(std::move(cells), area.columns, area.rows)) {
-            for (const Value kind : symbol.kinds)
+            for (const Value kind : symbol.kinds) {
                 all_.push_back(symbol.seating.over(kind.kind(catalog_), rect, plan_.line(rect)));
+            }
         }
     }
 

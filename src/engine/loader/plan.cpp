@@ -8,8 +8,9 @@ namespace {
 const Symbol& look_up(const Legend& legend, char character, Value where, int line) {
     const Symbol* symbol = legend.find(character);
     if (symbol) return *symbol;
-    if (character < ' ' || character > '~')
+    if (character < ' ' || character > '~') {
         where.fail_at(line, "a sketch holds only plain ASCII, without tabs");
+    }
     where.fail_at(line, fmt::format("unknown character '{}'", character));
 }
 

@@ -33,8 +33,9 @@ TileSet read_tile_set(Value table, const Catalog& catalog) {
                         picture("platform"), picture("crack"), table["pattern"].cell()};
     const int frames = tiles.pattern.column * tiles.pattern.row * corner_shapes;
     for (const Picture* sheet : {tiles.edge, tiles.inner, tiles.wall}) {
-        if (tiles.pattern.row < 1 || sheet->frames != frames)
+        if (tiles.pattern.row < 1 || sheet->frames != frames) {
             table["pattern"].fail("the pattern does not fit its pictures");
+        }
     }
     return tiles;
 }
