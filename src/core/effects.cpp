@@ -52,7 +52,8 @@ private:
     int frames_drawn_ = 0;
 };
 
-constexpr KindOf<CameraJitter> death_jitter{"shake", {}, {10, true}};
+/// Never suspended: woken later, it would pull the view back to where the hero died.
+constexpr KindOf<CameraJitter> death_jitter{"shake", {.traits = trait::never_suspended}, {10, true}};
 constexpr KindOf<CameraJitter> shake_screen_cut{"shake_screen_cut", {}, {25, false}};
 constexpr KindOf<ScreenFlash> screen_flash{"ex_flash"};
 

@@ -70,7 +70,9 @@ void LevelController::begin_step() {
 void LevelController::step() {
     Rect& view = room().view;
     const Instance* hero = room().first(kind::camera_target);
-    if (hero && !globals().camera_stop) {
+    // A boss's introduction may release the camera while he is parked. Following him there would
+    // undo every step of the pan that his revival waits for.
+    if (hero && hero->visible && !globals().camera_stop) {
         follow(*hero);
         view.move_to({viewx, viewy});
     } else if (const Instance* marker = room().first(kind::start_marker)) {

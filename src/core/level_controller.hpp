@@ -27,9 +27,8 @@ private:
 
     double viewx = 0;
     double viewy = 0;
-    std::optional<double>
-        viewy_set;  ///< the height at which the hero last landed, while the view rises to it
-    int count = 0;  ///< frames since the last activation pass
+    std::optional<double> viewy_set;  ///< the hero's last landing height, which the view rises to
+    int count = 0;                    ///< frames since the last activation pass
 };
 
 /// The nearest place to `corner` at which the view stays within the camera's bounds.

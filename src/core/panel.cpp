@@ -9,8 +9,8 @@ namespace driftpop {
 bool SlidingPanel::slide_in() {
     if (y_down > 0) {
         y_down -= slide_.drop_speed;
-    } else if (y_up > 0) {
-        y_up -= slide_.return_speed;
+    } else if (y_shake > 0) {
+        y_shake -= slide_.return_speed;
     } else {
         return !std::exchange(settled_, true);
     }

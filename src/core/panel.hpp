@@ -23,7 +23,7 @@ public:
         double leave_limit;  ///< it is gone once it has risen further than this
     };
 
-    explicit SlidingPanel(const Slide& slide) : slide_(slide), y_down(slide.drop), y_up(slide.overshoot) {}
+    explicit SlidingPanel(const Slide& slide) : slide_(slide), y_down(slide.drop), y_shake(slide.overshoot) {}
 
     /// One frame of coming in. True once: in the first frame in which there is no way left to go.
     bool slide_in();
@@ -32,12 +32,12 @@ public:
 
     bool is_settled() const { return settled_; }
     /// The panel's top.
-    double y_draw() const { return slide_.rest - y_down + y_up - y_delete; }
+    double y_draw() const { return slide_.rest - y_down + y_shake - y_delete; }
 
 private:
     Slide slide_;
     double y_down;        ///< still to fall
-    double y_up;          ///< of the overshoot, still to undo
+    double y_shake;       ///< of the overshoot, still to undo
     double y_delete = 0;  ///< risen while leaving
     bool settled_ = false;
 };

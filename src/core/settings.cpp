@@ -131,8 +131,8 @@ void load_settings(Game& game, SettingsLoad occasion) {
     load_control_layout(game);
     if (occasion == SettingsLoad::start_up) {
         globals.music_song = false;
-        globals.music_title =
-            "s_Dreaming_at_Altitude";  // no file's name, so the first switch starts its song
+        // No file has this name, so the first switch starts its song.
+        globals.music_title = "s_Dreaming_at_Altitude";
         globals.rate_game = false;
         start_advertising(game);
     } else {

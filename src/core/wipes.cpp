@@ -62,7 +62,7 @@ private:
 };
 
 /// A plain fade from or to black. Opacity above 1 is a pause on the black screen.
-class Fade : public Actor {
+class Fade : public Wipe {
 public:
     struct Constants {
         double first_alpha;
@@ -77,20 +77,19 @@ public:
     void step() override {
         alpha += row_.change;
         if (less(alpha, 0)) remove();
-        if (greater(alpha, darkest) && room_go_to) game().go_to(room_name(*room_go_to));
+        if (greater(alpha, darkest)) change_room();
     }
 
     void draw_late_overlay(Canvas& canvas) override {
         canvas.rectangle(canvas.visible(), colour::black, alpha);
     }
 
-    std::optional<int> room_go_to;
-
 private:
     const Constants& row_;
 };
 
-constexpr KindDef wipe{.depth = -9999};
+/// A wipe belongs to the screen: put to sleep with the place where it was made, it would never end.
+constexpr KindDef wipe{.depth = -9999, .traits = trait::never_suspended};
 constexpr KindOf<OpeningWipe> opening_wipe{"back_out_begin", wipe};
 constexpr KindOf<ClosingWipe> back_out_end_room{"back_out_end_room", wipe, {ClosingWipe::Then::stay}};
 constexpr KindOf<Fade> fades[] = {
@@ -102,11 +101,15 @@ constexpr KindOf<Fade> fades[] = {
 
 namespace kind {
 constinit const KindOf<ClosingWipe> back_out_end_room_go_to{
-    "back_out_end_room_go_to", wipe.with(trait::never_suspended), {ClosingWipe::Then::go_to_target}};
+    "back_out_end_room_go_to", wipe, {ClosingWipe::Then::go_to_target}};
 constinit const KindOf<ClosingWipe> back_out_end_room_reset{
     "back_out_end_room_reset", wipe, {ClosingWipe::Then::restart_room}};
 constinit const Kind& back_out_begin = opening_wipe;
 }  // namespace kind
+
+void Wipe::change_room() const {
+    if (room_go_to) game().go_to(room_name(*room_go_to));
+}
 
 void ClosingWipe::create() {
     play(snd::s_screen_end, 10);
@@ -115,7 +118,7 @@ void ClosingWipe::create() {
 void ClosingWipe::step() {
     if (r <= covering_radius) return;
     if (row_.then == Then::restart_room) game().restart_room();
-    if (row_.then == Then::go_to_target && room_go_to) game().go_to(room_name(*room_go_to));
+    if (row_.then == Then::go_to_target) change_room();
 }
 
 void ClosingWipe::draw_late_overlay(Canvas& canvas) {

@@ -4,8 +4,18 @@
 
 namespace driftpop {
 
+/// Something that covers the screen on the way to another room.
+class Wipe : public Actor {
+public:
+    std::optional<int> room_go_to;  ///< a room number, set by the creator
+
+protected:
+    /// Without a target the screen stays covered.
+    void change_room() const;
+};
+
 /// Black circles that grow until they cover the screen, and then change the room.
-class ClosingWipe : public Actor {
+class ClosingWipe : public Wipe {
 public:
     enum class Then { go_to_target, restart_room, stay };
     struct Constants {
@@ -16,8 +26,6 @@ public:
     void create() override;
     void step() override;
     void draw_late_overlay(Canvas& canvas) override;
-
-    std::optional<int> room_go_to;  ///< a room number, set by the creator
 
 private:
     const Constants& row_;

@@ -83,6 +83,8 @@ struct Rect {
     constexpr bool contains(Vec2 p) const {
         return p.x >= x && p.x <= right() && p.y >= y && p.y <= bottom();
     }
+    /// Points on an edge are outside.
+    constexpr bool surrounds(Vec2 p) const { return p.x > x && p.x < right() && p.y > y && p.y < bottom(); }
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 

@@ -11,9 +11,8 @@ namespace {
 constexpr float gravity = 50;  // metres per second squared
 constexpr int velocity_iterations = 8;
 constexpr int position_iterations = 20;
-constexpr float seam_reach = 0.5 / Physics::units_per_metre;  // metres beyond a face
-constexpr float corner_inset =
-    0.1 / Physics::units_per_metre;  // metres; keeps the test off the corner itself
+constexpr float seam_reach = 0.5 / Physics::units_per_metre;    // metres beyond a face
+constexpr float corner_inset = 0.1 / Physics::units_per_metre;  // metres kept clear of a corner
 
 bool is_static(const b2Fixture& fixture) {
     return fixture.GetBody()->GetType() == b2_staticBody;

@@ -1,5 +1,7 @@
 // The order of a frame.
 
+#include <utility>
+
 #include "engine/canvas.hpp"
 #include "engine/engine.hpp"
 #include "engine/room.hpp"
@@ -44,10 +46,9 @@ void Room::deliver_pointer_events() {
     for_each_awake([&](Instance& instance) {
         if (!instance.kind().def().tappable) return;
         const bool under = controls.has_pointer() && point.meets(instance);
-        if (under != instance.under_pointer_) {
-            instance.under_pointer_ = under;
-            under ? instance.on_pointer_enter() : instance.on_pointer_leave();
-        }
+        const bool was_under = std::exchange(instance.under_pointer_, under);
+        if (under && !was_under) instance.on_pointer_enter();
+        if (!under && was_under) instance.on_pointer_leave();
         if (under && controls.pointer_released()) instance.on_tap();
     });
 }

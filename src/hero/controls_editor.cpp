@@ -15,11 +15,12 @@ namespace driftpop {
 namespace {
 
 constexpr double panel_width = 162;  // units
+constexpr double y_up = 16;          // units that the panel bounces back after its drop
 constexpr std::size_t longest_pad_name = 15;
 constexpr SlidingPanel::Slide slide{.rest = 8,
                                     .drop = 192,
                                     .drop_speed = 32,
-                                    .overshoot = 16,
+                                    .overshoot = y_up,
                                     .return_speed = 8,
                                     .leave_speed = 16,
                                     .leave_limit = 192};
@@ -45,6 +46,12 @@ constexpr PadButtonName pad_buttons[] = {
     {pad_button::select, "Select"},
     {pad_button::start, "Start"},
 };
+
+/// The name of a gamepad button; empty for a code that is none.
+std::string_view GamePad_Button_Get_String(int code) {
+    const auto* found = std::ranges::find(pad_buttons, code, &PadButtonName::code);
+    return found == std::end(pad_buttons) ? "" : found->name;
+}
 
 /// One of the hero's actions, with the button that arms it for binding.
 struct Action {
@@ -159,7 +166,7 @@ private:
         }
         const Vec2 pointer = controls().pointer();
         for (const KeyCode code : KeyLayout::codes) {
-            if (select.value_or(code) != code || !layout_.square(code).contains(pointer)) continue;
+            if (select.value_or(code) != code || !layout_.square(code).surrounds(pointer)) continue;
             if (select) layout_.slide(code, pointer.x - mouse_x_p);
             select = code;
             mouse_x_p = pointer.x;
@@ -236,11 +243,6 @@ constexpr KindOf<ControlsEditor> controls_editor{"game_pad", {.depth = overlay_d
 }  // namespace
 
 constinit const Kind& kind::game_pad = controls_editor;
-
-std::string_view GamePad_Button_Get_String(int code) {
-    const auto* found = std::ranges::find(pad_buttons, code, &PadButtonName::code);
-    return found == std::end(pad_buttons) ? "" : found->name;
-}
 
 void add_controls_editor(Catalog& catalog) {
     catalog.add(controls_editor);

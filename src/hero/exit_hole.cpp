@@ -3,6 +3,7 @@
 #include "baked/hero.hpp"
 #include "baked/sounds.hpp"
 #include "core/room_numbers.hpp"
+#include "core/settings.hpp"
 #include "core/wipes.hpp"
 #include "hero/hero.hpp"
 #include "hero/kinds.hpp"
@@ -179,7 +180,7 @@ void ExitHole::save_results() const {
         store().write("star", globals().star.get());
     }
     store().write(room().name() + "_unlock", 1);
-    store().write("coins", globals().coins.get());
+    save_coins(game());
 }
 
 void add_exit_hole(Catalog& catalog) {

@@ -21,6 +21,7 @@ constexpr BodyDef hero_body{
 
 constexpr Vec2 mouth_offset{4, -10};  // from his feet, while he faces right
 constexpr double shot_speed = 2;      // units a frame
+constexpr int shot_depth = -50;
 
 }  // namespace
 
@@ -46,19 +47,24 @@ void Hero::create() {
     respawn_y = y;
 
     add_movement_keys();
-    const double right = game().overlay_size.x;
-    controls().add_touch_key(pause_key, {right - 60, 0, 60, 60});
-    controls().add_touch_key(editor_key, {right - 177, 0, 96, 60});
+    add_icon_keys();
     choose_gamepad();
 }
 
 void Hero::add_movement_keys() {
     layout_ = KeyLayout(globals());
     for (std::size_t i = 0; i < movement_keys_.size(); ++i) {
+        const KeyCode code = KeyLayout::codes[i];
         controls().remove_touch_key(movement_keys_[i]);
-        movement_keys_[i] =
-            controls().add_touch_key(KeyLayout::codes[i], layout_.touch_area(KeyLayout::codes[i]));
+        movement_keys_[i] = controls().add_touch_key(code, layout_.touch_area(code));
     }
+}
+
+/// Over the two icons that the heads-up display draws in the top right corner.
+void Hero::add_icon_keys() const {
+    const double right = game().overlay_size.x;
+    controls().add_touch_key(pause_key, {right - 60, 0, 60, 60});
+    controls().add_touch_key(editor_key, {right - 177, 0, 96, 60});
 }
 
 void Hero::choose_gamepad() {
@@ -85,7 +91,10 @@ void Hero::on_timer(int id) {
             break;
         case rebuild_keys_timer: add_movement_keys(); break;
         case seconds_timer: count_second(); break;
-        default: preload_interstitial(game()); set_timer(ad_preload_timer, ad_preload_period);
+        case ad_preload_timer:
+            preload_interstitial(game());
+            set_timer(ad_preload_timer, ad_preload_period);
+            break;
     }
 }
 
@@ -96,7 +105,7 @@ void Hero::count_second() {
 
 void Hero::fire_shot() {
     const Vec2 mouth = position() + Vec2{mouth_offset.x * facing(), mouth_offset.y};
-    room().spawn(kind::obj_bouble, mouth, -50).speed = shot_speed * facing();
+    room().spawn(kind::obj_bouble, mouth, shot_depth).speed = shot_speed * facing();
 }
 
 void Hero::step() {

@@ -50,6 +50,7 @@ private:
 
     // hero.cpp
     void add_movement_keys();
+    void add_icon_keys() const;
     void choose_gamepad();
     void count_second();
     void fire_shot();

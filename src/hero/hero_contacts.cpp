@@ -121,8 +121,8 @@ void Hero::touch_water() {
 void Hero::touch_boss_or_hazard() {
     if (globals().char_hit_delay > 0) return;
     if (room().meets(kind::obj_boss, box())) take_hit();
-    if (Hazard* hazard =
-            room().find(kind::trap_spine, exact(box()), [](const Hazard& near) { return near.hurts(); })) {
+    const auto hurts = [](const Hazard& hazard) { return hazard.hurts(); };
+    if (Hazard* hazard = room().find(kind::trap_spine, exact(box()), hurts)) {
         hazard->delete_ = true;
         take_hit();
     }

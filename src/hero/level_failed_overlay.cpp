@@ -115,7 +115,9 @@ private:
     bool revived_ = false;
 };
 
-constexpr KindOf<LevelFailedOverlay> level_failed_overlay{"game_retry", {.depth = overlay_depth}};
+/// Never suspended: the hero may die outside every live zone, and the stopped camera wakes no other.
+constexpr KindOf<LevelFailedOverlay> level_failed_overlay{
+    "game_retry", {.depth = overlay_depth, .traits = trait::never_suspended}};
 
 }  // namespace
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/kind.hpp"
 
 namespace driftpop {
@@ -16,8 +14,5 @@ extern const Kind& game_pad;
 /// What opens when the last heart is lost. The level goes on behind it.
 extern const Kind& game_retry;
 }  // namespace kind
-
-/// The name of a gamepad button; empty for a code that is none.
-std::string_view GamePad_Button_Get_String(int code);
 
 }  // namespace driftpop

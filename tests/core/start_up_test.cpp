@@ -69,6 +69,13 @@ TEST(Wipes, TheClosingWipeChangesTheRoomAfter67DrawnFrames) {
     EXPECT_EQ(box.run_until([&] { return box.room().name() == "room_2"; }), 51);
 }
 
+TEST(Wipes, TheFadeToBlackLeavesForItsTargetAfter31Steps) {
+    Sandbox box;
+    box.start();
+    dynamic_cast<Wipe&>(box.spawn("back_out_end_square", {})).room_go_to = 6;
+    EXPECT_EQ(box.run_until([&] { return box.room().name() == "room_2"; }), 31);
+}
+
 TEST(Wipes, TheOpeningWipeShowsAnInterstitialOnlyWhenOneIsDue) {
     struct Case {
         const char* what;

@@ -5,6 +5,7 @@
 #include "baked/sounds.hpp"
 #include "core/room_numbers.hpp"
 #include "core/wipes.hpp"
+#include "support/fake_services.hpp"
 #include "support/level.hpp"
 
 namespace driftpop {
@@ -43,6 +44,17 @@ TEST_F(Leaving, TheHoleSwallowsTheHeroClosesSavesAndWipesToTheMap) {
     EXPECT_EQ(game.store.read("coins"), 37);
     EXPECT_EQ(room().first(kind::back_out_end_room_go_to)->room_go_to, room_number::world_map);
     EXPECT_EQ(count("obj_black_hole") + count("obj_black_hole_ball1"), 0);
+}
+
+TEST(Winning, IsReportedOnceAndLocksTheOverlays) {
+    const FakeServices fakes;
+    Level level({200, Level::floor}, "", {}, fakes);
+    level.spawn("obj_black_hole", level.hero->position());
+    level.run(5);
+    level.tap("0");
+    level.tap("7");
+    EXPECT_EQ(level.count("game_pause") + level.count("game_pad"), 0);
+    EXPECT_EQ(fakes.analytics->events, std::vector<std::string>{"room_1level_win"});
 }
 
 TEST_F(Leaving, ALevelsStarIsBankedOnceWheneverItIsBroughtOut) {

@@ -23,5 +23,14 @@ TEST(LandingPuff, PuffsOnceForEachArrivalButNotForAHazardThatWasThere) {
     EXPECT_EQ(level.heard(snd::s_trap_drop), 1);
 }
 
+TEST(LandingPuff, WaitsUnderARaisedCrusherUntilItStrikesTheFloor) {
+    Level level;
+    level.spawn("trap_crusher", {240, Level::floor - 64});
+    const Instance& puff = level.spawn("obj_block_smoke", {256, Level::floor - 8});
+    EXPECT_GT(level.run_until([&] { return puff.visible; }, 54), 3);
+    level.run(200);
+    EXPECT_EQ(level.heard(snd::s_trap_drop), 1);
+}
+
 }  // namespace
 }  // namespace driftpop

@@ -93,6 +93,24 @@ TEST(LevelFailed, OnTheDesktopRevivesEveryTimeWithTwoHearts) {
     }
 }
 
+TEST(LevelFailed, OpensAndRestartsEvenWhenHeDiedOutsideEveryZone) {
+    Level level;
+    level.hero->move_to({200, -40});
+    lose_last_heart(level);
+    level.run(120);
+    level.tap("G");
+    EXPECT_GT(level.run_until([&] { return level.room().frame() == 0; }, 100), 0);
+}
+
+TEST(LevelFailed, RevivesAlthoughTheCameraWasReleasedWhileHeWasDead) {
+    Level level({900, Level::floor});
+    lose_last_heart(level);
+    level.globals.camera_stop = false;  // as the end of a boss's introduction does
+    level.run(120);
+    level.tap("Y");
+    EXPECT_GT(level.run_until([&] { return !level.hero->is_parked(); }), 0);
+}
+
 TEST(LevelFailed, OnAPhoneRevivesOnceForAWatchedVideoAndThenOnlyRestarts) {
     const FakeServices fakes;
     Level level({200, Level::floor}, "", Device::phone(2208, 1152), fakes);
