@@ -95,7 +95,7 @@ TEST(LevelFailed, OnTheDesktopRevivesEveryTimeWithTwoHearts) {
 
 TEST(LevelFailed, OpensAndRestartsEvenWhenHeDiedOutsideEveryZone) {
     Level level;
-    level.hero->move_to({200, -40});
+    level.hero->move_to({200, -400});
     lose_last_heart(level);
     level.run(120);
     level.tap("G");
