@@ -99,8 +99,11 @@ public:
         for (const auto& [name, overlay] : plan_.overlays()) add_overlay(name, overlay, real, seeming, tiles);
     }
 
-    void add_scattered(const std::vector<Value>& rules, const std::vector<Placement>& placements) {
-        for (const Prop& prop : scatter(plan_, covered_, taken_cells(plan_, placements), rules, catalog_)) {
+    void add_scattered(const std::vector<Value>& rules, const std::vector<Placement>& placements,
+                       const std::vector<Value>& clearings) {
+        CellMask taken = taken_cells(plan_, placements);
+        for (const Value rect : clearings) taken.fill(rect.cell_rect(), true);
+        for (const Prop& prop : scatter(plan_, covered_, std::move(taken), rules, catalog_)) {
             add_prop(prop, prop_depth);
         }
     }
@@ -202,7 +205,8 @@ std::vector<LayerData> make_scenery(Value room, Value world, const Plan& plan,
     if (room.flag("level") || room.flag("backdrop")) maker.add_layers(world.list("backdrops"));
     if (const auto tiles = world.find("tiles"); tiles && !plan.blank()) {
         maker.add_terrain(read_tile_set(*tiles, catalog));
-        if (!room.flag("bare")) maker.add_scattered(world.list("scatter"), placements);
+        if (!room.flag("bare"))
+            maker.add_scattered(world.list("scatter"), placements, room.list("clearings"));
     }
     maker.add_sketched_props();
     for (const Value table : room.list("prop")) maker.add_listed_props(table);
