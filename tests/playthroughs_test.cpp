@@ -11,8 +11,6 @@ class Playthrough : public testing::TestWithParam<int> {};
 TEST_P(Playthrough, TakesEverythingWithoutLosingAHeart) {
     const Assets assets;
     const std::string name = room_name(room_number::of_level(GetParam()));
-    if (!std::filesystem::exists(assets.room_file(name))) GTEST_SKIP() << "there is no such level";
-
     const Recording recording = read_recording(DRIFTPOP_PLAYTHROUGHS "/" + name + ".keys");
     for (const std::string& fault : pilot::judge(assets, assets.rooms()(name), recording).faults)
         ADD_FAILURE() << fault << "; `driftpop-dev pilot " << name << "` records it anew";

@@ -79,13 +79,10 @@ void show_consent_form(Game& game) {
                                             true, false);
 }
 
-void review_consent(Game& game) {
-    const GoogleAdSettings& google = *game.services.google;
-    if (!google.is_in_eea()) return;
+void review_consent(Game& game, bool under_age) {
+    if (!game.services.google->is_in_eea()) return;
     show_consent_form(game);
-    if (google.is_in_eea() && google.is_under_age()) {
-        game.services.system->show_message("User is under the age of consent set by GDPR!");
-    }
+    if (under_age) game.services.system->show_message("User is under the age of consent set by GDPR!");
 }
 
 std::optional<bool> take_consent_answer(Game& game, const AsyncResult& result) {

@@ -25,6 +25,8 @@ constexpr double google = 2;
 constexpr double facebook = 3;
 }  // namespace ad_network
 
+constexpr int age_of_consent = 16;
+
 /// How often a screen that stays open checks that an ad is at hand, in frames.
 constexpr int ad_preload_period = 40 * 60;
 
@@ -37,8 +39,8 @@ bool is_rewarded_video_ready(Game& game);
 bool is_ad_result(const AsyncResult& result, std::string_view type);
 
 void show_consent_form(Game& game);
-/// What a menu's consent button does; nothing outside the EEA.
-void review_consent(Game& game);
+/// What a menu's consent button does; nothing outside the EEA. One who is under age is also told so.
+void review_consent(Game& game, bool under_age);
 /// The consent listener: saves and applies the choice that a result carries, and returns it.
 std::optional<bool> take_consent_answer(Game& game, const AsyncResult& result);
 

@@ -88,7 +88,7 @@ void Menu::handle_buttons() {
         play_click(*this);
     }
     if (keys.released(home_button.code) && !delete_) go_home();
-    if (keys.released(consent_button.code)) review_consent(game());
+    if (keys.released(consent_button.code)) review_consent(game(), is_under_age());
 }
 
 void Menu::open(const std::string& url) {

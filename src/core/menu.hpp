@@ -23,6 +23,7 @@ public:
 protected:
     /// The home key has started the wipe.
     virtual void on_home() = 0;
+    virtual bool is_under_age() const = 0;
     /// One frame of leaving, if the menu has been closed. True when the panel is gone.
     bool slide_out() { return delete_ && panel_.slide_out(); }
 

@@ -12,7 +12,6 @@
 namespace driftpop {
 namespace {
 
-constexpr int age_of_consent = 16;
 constexpr int first_character_points = 20;
 constexpr double first_run_grace = 60;      // more seconds before the first interstitial
 constexpr double signed_in_ad_period = 80;  // seconds

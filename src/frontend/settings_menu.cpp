@@ -1,3 +1,4 @@
+#include "core/ads.hpp"
 #include "core/menu.hpp"
 #include "core/room_numbers.hpp"
 #include "frontend/dialogs.hpp"
@@ -33,6 +34,7 @@ public:
 
 private:
     void on_home() override { going_home_ = true; }
+    bool is_under_age() const override { return globals().UserAge < age_of_consent; }
 
     bool going_home_ = false;
 };

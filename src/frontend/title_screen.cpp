@@ -101,7 +101,6 @@ private:
     static constexpr int mascot_entry = 15;  // frames after the logo has come to rest
     static constexpr int bob_start = 25;
     static constexpr int intro_end = 50;
-    static constexpr int age_of_consent = 16;
 
     void send_age_flags() const {
         const bool under_age = globals().UserAge < age_of_consent;

@@ -35,6 +35,8 @@ public:
     }
 
 private:
+    bool is_under_age() const override { return game().services.google->is_under_age(); }
+
     void on_home() override {
         globals().char_controll = false;
         globals().camera_stop = true;

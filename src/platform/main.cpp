@@ -37,8 +37,10 @@ void play(const Options& options, Log& log) {
                .services = outside_services(options, files, log, host),
                .build = with_shipped_pages(configured_build_settings(), assets.folder())});
     game.enter(room_name(room_number::boot));
+    std::string last_room;
     host.play(game, [&](const Input& input) {
         game.frame(input);
+        if (game.room().name() != last_room) log.debug("room: " + (last_room = game.room().name()));
         return true;
     });
 }

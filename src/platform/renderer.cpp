@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace driftpop {
 namespace {
@@ -48,6 +49,16 @@ std::array<Slice, 3> slices(int size, int start, int length, int low, int high) 
     return {slice(first - 1, first), slice(first, end), slice(end, end + 1)};
 }
 
+/// Adds a stretch to others, and joins it with those that it touches.
+void unite(std::vector<std::pair<int, int>>& stretches, std::pair<int, int> added) {
+    std::erase_if(stretches, [&](std::pair<int, int> other) {
+        if (other.first > added.second || other.second < added.first) return false;
+        added = {std::min(added.first, other.first), std::max(added.second, other.second)};
+        return true;
+    });
+    stretches.push_back(added);
+}
+
 }  // namespace
 
 Rect fit(Vec2 shape, Vec2 space) {
@@ -89,8 +100,10 @@ void Renderer::draw(std::span<const drawn::Command> commands, const Rect& shown)
     x_ = Axis(shown.x, shown.width, screen_.w);
     y_ = Axis(shown.y, shown.height, screen_.h);
     for (const drawn::Command& command : commands) {
+        if (!std::holds_alternative<drawn::Disc>(command)) fill_discs();
         std::visit([this](const auto& what) { draw(what); }, command);
     }
+    fill_discs();
 }
 
 void Renderer::draw(const drawn::Image& image) {
@@ -201,15 +214,26 @@ void Renderer::draw(const drawn::Rectangle& rectangle) {
     fill_spans(rectangle.colour);
 }
 
+/// A wipe is hundreds of discs that cover each other many times over, so a run of discs of one colour
+/// is gathered and only their union is filled.
 void Renderer::draw(const drawn::Disc& disc) {
+    if (disc_colour_ != disc.colour) fill_discs();
+    disc_colour_ = disc.colour;
+    disc_rows_.resize(y_.pixels);
+
     const Circle& circle = disc.circle;
     const int top = std::max(y_.pixel(circle.centre.y - circle.radius), 0);
     const int bottom = std::min(y_.pixel(circle.centre.y + circle.radius), y_.pixels);
-    for (int row = top; row < bottom; ++row) {
-        const auto [left, right] = chord(circle, row);
-        add_span(left, right, row);
+    for (int row = top; row < bottom; ++row) unite(disc_rows_[row], chord(circle, row));
+}
+
+void Renderer::fill_discs() {
+    if (!disc_colour_) return;
+    for (int row = 0; row < std::ssize(disc_rows_); ++row) {
+        for (const auto& [left, right] : disc_rows_[row]) add_span(left, right, row);
+        disc_rows_[row].clear();
     }
-    fill_spans(disc.colour);
+    fill_spans(*std::exchange(disc_colour_, std::nullopt));
 }
 
 std::pair<int, int> Renderer::chord(const Circle& circle, int row) const {

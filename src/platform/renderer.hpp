@@ -49,6 +49,7 @@ private:
 
     /// The screen columns [first, second) that a circle covers in one screen row.
     std::pair<int, int> chord(const Circle& circle, int row) const;
+    void fill_discs();
     void add_span(int left, int right, int row);
     void fill_spans(Colour colour);
 
@@ -59,6 +60,9 @@ private:
     Axis x_;
     Axis y_;
     std::vector<SDL_Rect> spans_;
+    /// For each screen row, the columns that the discs not yet filled cover, as separate stretches.
+    std::vector<std::vector<std::pair<int, int>>> disc_rows_;
+    std::optional<Colour> disc_colour_;
 };
 
 }  // namespace driftpop

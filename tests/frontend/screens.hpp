@@ -10,10 +10,12 @@ namespace driftpop {
 /// Keeps what the front end asks of the system and tells the ad networks about the player's age.
 struct Outside : System, AppLovinSettings {
     void open_address(std::string_view url) override { pages.emplace_back(url); }
+    void show_message(std::string_view text) override { messages.emplace_back(text); }
     void end_game() override { ended = true; }
     void set_under_16(std::string_view flag) override { under_16 = flag; }
 
     std::vector<std::string> pages;
+    std::vector<std::string> messages;
     bool ended = false;
     std::string under_16;
 };

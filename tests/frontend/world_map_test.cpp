@@ -65,6 +65,18 @@ TEST_F(Map, EveryWinPopsAllDotsUpToTheNextNodeAndRevealsIt) {
     EXPECT_EQ(room().view.right(), 1776 - 32);
 }
 
+TEST_F(Map, TheConsentButtonWarnsAPlayerWhoGaveAnAgeUnder16) {
+    fakes.google->in_eea = true;
+    open("world_map");
+    tap("Z");
+    run(11);
+    for (const int age : {16, 15}) {
+        globals.UserAge = age;
+        tap("E");
+        EXPECT_EQ(outside->messages.size(), age < 16 ? 1U : 0U);
+    }
+}
+
 TEST_F(Map, OpensOnTheNewestPartOfThePath) {
     win_up_to(12);
     open("world_map");

@@ -202,7 +202,7 @@ TEST_F(StandIns, ThePhoneTakesItsAnswersFromTheFileAndItsConsentFromTheForm) {
     EXPECT_EQ(program.game.store.read_or("ConsentSetAllowPersonalizedAds", -1), 0);
 
     program.go_to_the_map();
-    review_consent(program.game);
+    review_consent(program.game, program.game.services.google->is_under_age());
     program.tap('Y');
     EXPECT_EQ(program.game.store.read("ConsentSetAllowPersonalizedAds"), 1);
 }

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Starts the real program on the current X display, which has to be 1104 by 576, and plays from the
+# first start into level 1 with real key and mouse events. It never counts on how fast the game runs:
+# each move is repeated until its effect shows in the log or in the save.
+# Usage: real_window.sh PROGRAM
+set -euo pipefail
+
+folder=$(mktemp -d)
+DRIFTPOP_DEBUG=1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
+    SDL_FRAMEBUFFER_ACCELERATION=0 "$1" --data-dir "$folder" 2>"$folder/log" &
+game=$!
+trap 'kill $game 2>/dev/null && wait; rm -rf "$folder"' EXIT
+
+# until_seen FILE PATTERN XDOTOOL_COMMAND...
+until_seen() {
+    local file=$1 pattern=$2 deadline=$((SECONDS + 90))
+    shift 2
+    until grep -qs "$pattern" "$folder/$file"; do
+        if ((SECONDS > deadline)) || ! kill -0 $game 2>/dev/null; then
+            echo "never saw '$pattern' in $file"
+            cat "$folder/log"
+            exit 1
+        fi
+        xdotool "$@" sleep 0.2
+    done
+}
+
+until_seen log 'room: room_policy' mousemove 552 20
+until_seen lib.so '^UserAge=16$' key 3 key 6                   # accept, and confirm the age
+until_seen log 'room: world_map' mousemove 552 20 click 1      # a tap anywhere starts
+until_seen log 'room: room_1' mousemove 198 391 click 1        # the first node
+until_seen log 'add_count' mousemove 552 20                    # the hero has arrived
+# Run and jump for the first coins; closing the pause menu saves them.
+until_seen lib.so '^coins=[1-9]' keydown d sleep 1 key k sleep 0.5 keyup d key 0 sleep 0.5 key x sleep 0.5
+
+kill $game
+wait $game
