@@ -47,8 +47,8 @@ void require_distinct_names(const auto& things, Value room, std::string_view wha
 RoomData build_room(const toml::table& document, std::string name, const fs::path& common_folder,
                     const Catalog& catalog) {
     const Value room(document);
-    room.allow({"size", "world", "level", "backdrop", "bare", "clearings", "base", "walls", "zones", "route",
-                "legend", "sketch", "fill", "place", "prop", "layer", "path"});
+    room.allow({"size", "world", "mood", "level", "backdrop", "bare", "clearings", "base", "walls", "zones",
+                "route", "legend", "sketch", "fill", "place", "prop", "layer", "path"});
     const toml::table common = loader::read_document(common_folder / "legend.toml");
     const toml::table worlds = loader::read_document(common_folder / "worlds.toml");
     const loader::Legend legend{Value(common), nullptr};

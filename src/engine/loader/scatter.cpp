@@ -34,14 +34,16 @@ std::vector<Prop> scatter(const Plan& plan, const CellMask& covered, CellMask ta
         if (open(at) && (ground(at.moved(0, 1)) || ground(at.moved(0, -1)))) sites.push_back(at);
     });
 
+    const CellMask things = taken;
     std::vector<Prop> props;
     std::uint32_t salt = 100;
     for (const Value rule : rules) {
-        rule.allow({"picture", "chance", "footing"});
+        rule.allow({"picture", "chance", "footing", "outdoors"});
         const Picture& picture = rule["picture"].picture(catalog);
         const double chance = rule["chance"].number();
         const CellRect shape = footprint(picture);
         const int footing = rule.find("footing") ? rule["footing"].integer() : shape.columns;
+        const bool outdoors = rule.flag("outdoors");
         const int toward_ground = hangs(picture) ? -1 : 1;
         CellMask shaded(plan.area());  // by this rule's own props, which would look stamped side by side
         ++salt;
@@ -53,6 +55,10 @@ std::vector<Prop> scatter(const Plan& plan, const CellMask& covered, CellMask ta
             const CellRect body{at.column + shape.column, at.row + shape.row, shape.columns, shape.rows};
             if (!base.all([&](Cell c) { return !taken[c] && ground(c.moved(0, toward_ground)); })) continue;
             if (!body.all([&](Cell c) { return open(c) && covered[c] == covered[at]; })) continue;
+            if (outdoors && !body.all([&](Cell c) { return !plan.walls()[c] && !covered[c]; })) continue;
+            // What stands out would fight for the eye with a coin or a trap in front of it or beside it.
+            const CellRect surroundings{body.column - 1, body.row, body.columns + 2, body.rows};
+            if (shape.rows > 1 && !surroundings.all([&](Cell c) { return !things[c]; })) continue;
 
             Prop& prop = props.emplace_back(prop_in_cell(picture, at));
             prop.facing = luck / 1000 % 2 == 0 ? 1 : -1;

@@ -1,5 +1,6 @@
 #include "engine/loader/scenery.hpp"
 
+#include "engine/catalog.hpp"
 #include "engine/kind.hpp"
 #include "engine/loader/scatter.hpp"
 #include "engine/loader/tiling.hpp"
@@ -69,6 +70,16 @@ public:
 
     void add_layers(const std::vector<Value>& tables) {
         for (const Value table : tables) layers_.push_back(read_layer(table, catalog_));
+    }
+
+    /// In a mood, each shows the picture that has the mood's name after its own.
+    void add_backdrops(const std::vector<Value>& tables, const std::optional<Value>& mood) {
+        for (const Value table : tables) {
+            LayerData& layer = layers_.emplace_back(read_layer(table, catalog_));
+            if (!mood || !layer.backdrop) continue;
+            layer.backdrop = catalog_.picture(std::string(layer.backdrop->name) + "_" + mood->text());
+            if (!layer.backdrop) mood->fail("this world has no such mood");
+        }
     }
 
     void add_terrain(const TileSet& tiles) {
@@ -202,7 +213,8 @@ std::vector<LayerData> make_scenery(Value room, Value world, const Plan& plan,
     world.allow({"backdrops", "tiles", "scatter"});
     SceneryMaker maker(plan, catalog);
     maker.add_layers(room.list("layer"));
-    if (room.flag("level") || room.flag("backdrop")) maker.add_layers(world.list("backdrops"));
+    if (room.flag("level") || room.flag("backdrop"))
+        maker.add_backdrops(world.list("backdrops"), room.find("mood"));
     if (const auto tiles = world.find("tiles"); tiles && !plan.blank()) {
         maker.add_terrain(read_tile_set(*tiles, catalog));
         if (!room.flag("bare"))
