@@ -7,6 +7,9 @@ namespace driftpop {
 
 /// A point or a displacement. Y grows downward.
 struct Vec2 {
+    constexpr Vec2() = default;
+    constexpr Vec2(double x, double y) : x(x), y(y) {}
+
     double x = 0;
     double y = 0;
 

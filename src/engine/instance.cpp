@@ -66,7 +66,7 @@ void Instance::hold_frame(double index) {
 }
 
 void Instance::advance_animation() {
-    const double advance = picture ? picture->speed * image_speed : 0;
+    const double advance = picture->speed * image_speed;
     if (advance == 0) return;
     image_index += advance;
     if (at_least(image_index, 0) && less(image_index, picture->frames)) return;

@@ -124,7 +124,7 @@ private:
     Box transformed(const Box& own) const;
     void set_state(State state);
     void count_timers();
-    void advance_animation();
+    void advance_animation();  ///< it must have a picture
 
     State state_ = State::awake;
     bool under_pointer_ = false;

@@ -32,19 +32,17 @@ struct KindDef {
     bool hidden = false;
     bool tappable = false;  ///< receives the pointer events
 
+    constexpr KindDef changed(auto field, const auto& value) const {
+        KindDef copy = *this;
+        copy.*field = value;
+        return copy;
+    }
     constexpr KindDef with(const Picture& other) const { return changed(&KindDef::picture, &other); }
     constexpr KindDef with(const Box& other) const { return changed(&KindDef::box, other); }
     constexpr KindDef with(const BodyDef& other) const { return changed(&KindDef::body, other); }
     constexpr KindDef with(Traits more) const { return changed(&KindDef::traits, traits | more); }
     constexpr KindDef at_depth(int other) const { return changed(&KindDef::depth, other); }
     constexpr KindDef under(const Kind& other) const { return changed(&KindDef::parent, &other); }
-
-private:
-    constexpr KindDef changed(auto field, const auto& value) const {
-        KindDef copy = *this;
-        copy.*field = value;
-        return copy;
-    }
 };
 
 /// A sort of instance. Kinds are constants, and their addresses are their identity.

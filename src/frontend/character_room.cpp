@@ -59,21 +59,24 @@ public:
             My_MobileAds_LoadRewardedVideo(game());
             leave_for(room_number::world_map);
         }
-        if (controls().released(select_button.code) && globals().gui_controll && is_owned(my_char_select))
+        if (controls().released(select_button.code) && globals().gui_controll && is_owned(my_char_select)) {
             select();
+        }
     }
 
     void draw(Canvas& canvas) override {
-        for (const double stretch : {1000, -1000})
+        for (const double stretch : {1000, -1000}) {
             canvas.picture(pic::sprite2741, 0, position(), {.scale = {stretch, 1}});
+        }
         draw_self(canvas);
 
         const bool owned = is_owned(my_char_select);
         if (const auto points = points_of(my_char_select); points && !owned) draw_progress(canvas, *points);
         draw_portrait(canvas, my_char_select, x, 1.5, y + 28);
         if (owned) canvas.picture(pic::sprite376, looks_pressed(select_button), {x, y + 48});
-        for (const int side : {-1, 1})
+        for (const int side : {-1, 1}) {
             draw_portrait(canvas, neighbour(my_char_select, side), x + 32 * side, 1, y + 32);
+        }
     }
 
     void draw_overlay(Canvas& canvas) override {

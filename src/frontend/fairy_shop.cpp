@@ -67,8 +67,9 @@ void FairyShop::draw(const Actor& host, Canvas& canvas) const {
     const Picture& video =
         is_rewarded_video_ready(host.game()) ? pic::shop_video_ready : pic::shop_video_waiting;
     draw_enlarged(canvas, pic::sprite390, 0, corner_);
-    if (fairy_mode < tier_count)
+    if (fairy_mode < tier_count) {
         draw_button(canvas, host.controls(), buy_button, tiers[fairy_mode].button, corner_);
+    }
     draw_button(canvas, host.controls(), ads_button, video, corner_);
     draw_enlarged(canvas, pic::sprite422, fairy_mode, corner_ + Vec2{35, 8});
 }

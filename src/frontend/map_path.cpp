@@ -169,8 +169,9 @@ public:
     void on_animation_end() override { hold_frame(resting); }
 
     void draw(Canvas& canvas) override {
-        if (draw_base || (frame() != unrevealed && is_still()))
+        if (draw_base || (frame() != unrevealed && is_still())) {
             canvas.picture(pic::spr_space_base, 0, position());
+        }
         draw_self(canvas);
         if (!step_) return;
         if (draw_star) canvas.picture(pic::sprite436, frame(), position());

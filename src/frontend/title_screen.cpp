@@ -87,8 +87,8 @@ public:
 
     void draw(Canvas& canvas) override {
         const Rect& view = room().view;
-        canvas.picture(pic::sprite4001, 0, {view.x - icon_x, view_height / 2});
-        canvas.picture(pic::sprite400, 0, {view.right() - side_width + icon_x, view_height / 2});
+        canvas.picture(pic::sprite4001, 0, {view.x - icon_x, view_height / 2.0});
+        canvas.picture(pic::sprite400, 0, {view.right() - side_width + icon_x, view_height / 2.0});
         if (!active) return;
         canvas.picture(pic::sprite401, 0, {x, y - y_text});
         if (draw_char_ex >= mascot_entry) canvas.picture(pic::sprite402, frame(), position() + mascot_offset);
@@ -105,8 +105,9 @@ private:
     void send_age_flags() const {
         const bool under_age = globals().UserAge < age_of_consent;
         if (under_age) game().services.google->set_under_age(true);
-        if (globals().Ads_NetWork == ad_network::applovin)
+        if (globals().Ads_NetWork == ad_network::applovin) {
             game().services.applovin->set_under_16(under_age ? "Yes" : "No");
+        }
     }
 
     void play_intro() {

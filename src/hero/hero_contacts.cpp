@@ -98,13 +98,12 @@ void Hero::touch_bouble() {
 void Hero::touch_enemy() {
     Enemy* enemy = room().find(kind::obj_dog, box());
     if (!enemy) return;
-    if (enemy->kind().has(trait::always_harmful)) {
-        take_hit();
-    } else if (y < enemy->box().top + stomp_depth && greater(body().velocity().y, 0)) {
+    const bool sharp = enemy->kind().has(trait::always_harmful);
+    if (!sharp && y < enemy->box().top + stomp_depth && greater(body().velocity().y, 0)) {
         play(snd::s_bouble_smash, 50);
         launch(stomp_force);
         enemy->flip = true;
-    } else if (!enemy->flip) {
+    } else if (sharp || !enemy->flip) {
         take_hit();
     }
 }

@@ -49,7 +49,9 @@ constexpr KindOf<BrickMaster> masters[] = {
 }  // namespace
 
 void BrickSlave::on_break() {
-    if (Instance* ground = room().find(kind::block, position() + Vec2{cell / 2, cell / 2})) ground->remove();
+    if (Instance* ground = room().find(kind::block, position() + Vec2{cell / 2.0, cell / 2.0})) {
+        ground->remove();
+    }
     leave_coin();
 }
 

@@ -127,8 +127,9 @@ std::optional<bool> Dialogs::read_answer(const std::vector<Button>& buttons) {
     const bool moved = std::exchange(last_pointer_, controls_.pointer()) != controls_.pointer();
     if (moved && pointed_at) chosen_ = *pointed_at;
     if (controls_.pointer_pressed()) touched_ = pointed_at;
-    if (controls_.pointer_released() && std::exchange(touched_, std::nullopt) == pointed_at)
+    if (controls_.pointer_released() && std::exchange(touched_, std::nullopt) == pointed_at) {
         return pointed_at;
+    }
     return std::nullopt;
 }
 

@@ -64,8 +64,9 @@ const TextureCache::Entry& TextureCache::get(const Look& look) {
             SDL_CreateTexture(&renderer_, format, SDL_TEXTUREACCESS_STREAMING, look.width, look.height),
             "cannot make a texture");
         SDL_Surface* pixels = nullptr;
-        if (SDL_LockTextureToSurface(entry.texture.get(), nullptr, &pixels) != 0)
+        if (SDL_LockTextureToSurface(entry.texture.get(), nullptr, &pixels) != 0) {
             sdl::fail("cannot paint a texture");
+        }
         paint(look, palette_, *pixels);
         SDL_UnlockTexture(entry.texture.get());
         SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeNearest);

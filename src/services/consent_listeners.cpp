@@ -16,8 +16,9 @@ public:
 
     void on_result(const AsyncResult& result) override {
         const std::optional<bool> allowed = take_consent_answer(game(), result);
-        if (allowed && row_.tells_applovin && globals().Ads_NetWork == ad_network::applovin)
+        if (allowed && row_.tells_applovin && globals().Ads_NetWork == ad_network::applovin) {
             game().services.applovin->set_user_consent(*allowed ? "Yes" : "No");
+        }
     }
 
 private:

@@ -20,10 +20,10 @@ public:
         const Style clipped{
             .alpha = opacity, .shader_postion_x = lake.right + 1, .shader_postion = lake.bottom + 1};
         const double crest_depth = pic::spr_magma_crest.box.height();
-        for (double left = lake.left; left < lake.right; left += pic::spr_magma.width) {
-            canvas.picture(pic::spr_magma_crest, frame(), {left, lake.top}, clipped);
-            for (double top = lake.top + crest_depth; top < lake.bottom; top += pic::spr_magma.height) {
-                canvas.picture(pic::spr_magma, frame(), {left, top}, clipped);
+        for (Vec2 at{lake.left, 0}; at.x < lake.right; at.x += pic::spr_magma.width) {
+            canvas.picture(pic::spr_magma_crest, frame(), {at.x, lake.top}, clipped);
+            for (at.y = lake.top + crest_depth; at.y < lake.bottom; at.y += pic::spr_magma.height) {
+                canvas.picture(pic::spr_magma, frame(), at, clipped);
             }
         }
     }

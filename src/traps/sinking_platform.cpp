@@ -37,8 +37,8 @@ public:
 
     void draw(Canvas& canvas) override {
         if (y_draw_) {
-            for (double link = y; link >= *y_draw_; link -= cell) {
-                canvas.picture(pic::sprite1501, 0, {chain_x(), link - 1});
+            for (int above = 0; y - above >= *y_draw_; above += cell) {
+                canvas.picture(pic::sprite1501, 0, {chain_x(), y - above - 1});
             }
             canvas.picture(pic::sprite15011, 0, {chain_x(), *y_draw_});
         }

@@ -25,8 +25,9 @@ Arguments::Arguments(const Statement& statement, const Scope& scope) : verb_(sta
         }
     }
     // Only the last words can be flags, so `inner` is still a good name for a star's radius.
-    for (; !words_.empty() && is_flag(words_.back()); words_.pop_back())
+    for (; !words_.empty() && is_flag(words_.back()); words_.pop_back()) {
         options_.push_back({words_.back(), ""});
+    }
 }
 
 std::string Arguments::word() {

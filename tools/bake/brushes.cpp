@@ -179,8 +179,9 @@ void draw_text(const Stroke& s) {
     const Layer mask = s.typeface.write(text, 1, s.arguments.flag("bold"));
 
     const std::string align = s.arguments.option("align").value_or("left");
-    if (align != "left" && align != "centre" && align != "right")
+    if (align != "left" && align != "centre" && align != "right") {
         throw Mistake("cannot align " + cite(align));
+    }
     const int width = mask.bounds().width();
     const double anchor = align == "left" ? 0 : align == "right" ? width : width / 2;
     const Layer drawing = shaded(mask, tones, read_shading(s.arguments, Form::log, mask.drawn_bounds()));

@@ -10,8 +10,9 @@ constexpr std::string_view notice = "// Baked from assets/. Edit the sources the
 /// The folder right below "pictures/".
 std::string area_of(std::string_view file) {
     constexpr std::string_view root = "pictures/";
-    if (const std::size_t found = file.rfind(root); found != file.npos)
+    if (const std::size_t found = file.rfind(root); found != file.npos) {
         file.remove_prefix(found + root.size());
+    }
     return std::string(file.substr(0, file.find('/')));
 }
 
@@ -23,8 +24,9 @@ std::string byte_array(std::string_view name, const std::vector<std::uint8_t>& b
         if (i > 0 && i % bytes_a_line == 0) code += "\"\n\"";
         code += '\\';
         for (const int shift : {6, 3, 0}) {
-            if (shift == 0 || bytes[i] >> shift != 0)
+            if (shift == 0 || bytes[i] >> shift != 0) {
                 code += static_cast<char>('0' + (bytes[i] >> shift & 7));
+            }
         }
     }
     return code + "\";\n";
@@ -64,8 +66,9 @@ Module font_module(const Studio& studio) {
 
 Module index_module(const Studio& studio, const std::map<std::string, Module>& areas) {
     Module module{"driftpop"};
-    for (const auto& [area, unused] : areas)
+    for (const auto& [area, unused] : areas) {
         module.includes += fmt::format("#include \"baked/{}.hpp\"\n", area);
+    }
     module.declarations =
         "std::span<const Picture* const> all_pictures();\n"
         "/// Index 0 is clear. Alpha is straight, not premultiplied.\n"
@@ -74,8 +77,9 @@ Module index_module(const Studio& studio, const std::map<std::string, Module>& a
     std::string& code = module.definitions;
     code +=
         "std::span<const Picture* const> all_pictures() {\n    static constexpr const Picture* all[] = {\n";
-    for (const Studio::Entry& entry : studio.pictures())
+    for (const Studio::Entry& entry : studio.pictures()) {
         code += fmt::format("        &pic::{},\n", entry.name);
+    }
     code += "    };\n    return all;\n}\n\n";
     code += "std::span<const Colour> palette() {\n    static constexpr Colour all[] = {\n";
     for (const Colour c : studio.palette().colours()) {

@@ -84,6 +84,7 @@ void write_sheet(Studio& studio, const fs::path& path, const std::string& patter
     }
     if (pictures.empty()) throw Mistake("no picture matches " + cite(pattern));
     std::vector<const Picture*> shown;
+    shown.reserve(pictures.size());
     for (const Picture& picture : pictures) shown.push_back(&picture);
 
     const BakedFont labels = make_font("labels", studio.typeface(), {studio.palette().colour("white")});

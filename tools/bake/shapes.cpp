@@ -125,8 +125,9 @@ Layer line_mask(const std::vector<Vec2>& pixels, double first_width, double last
 
 std::vector<Vec2> star_corners(Vec2 centre, double outer, double inner, int points, double angle) {
     std::vector<Vec2> corners;
-    for (int i = 0; i < 2 * points; ++i) {
-        corners.push_back(centre + polar(angle - 90 + i * 180.0 / points, i % 2 == 0 ? outer : inner));
+    for (int i = 0; i < points; ++i) {
+        corners.push_back(centre + polar(angle - 90 + 2 * i * 180.0 / points, outer));
+        corners.push_back(centre + polar(angle - 90 + (2 * i + 1) * 180.0 / points, inner));
     }
     return corners;
 }

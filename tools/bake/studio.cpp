@@ -9,7 +9,7 @@ namespace {
 
 /// Gives the name under which the statement is now known.
 std::string define(Definitions& definitions, const Statement& statement, const Scope& scope) {
-    const std::string name = statement.words.empty() ? "" : expand(statement.words.front(), scope);
+    std::string name = statement.words.empty() ? "" : expand(statement.words.front(), scope);
     if (!is_name(name)) throw Mistake(cite(name) + " cannot be the name of a " + statement.verb);
     const auto [place, added] = definitions.emplace(name, Definition{&statement, scope});
     if (!added) {
@@ -34,8 +34,8 @@ void gather_templates(const std::vector<Statement>& file, Definitions& templates
 std::optional<Vec2> read_origin(Arguments& header, const Picture& facts) {
     const auto word = header.option("origin");
     if (!word) return std::nullopt;
-    const double middle = facts.width / 2;
-    if (*word == "centre") return Vec2{middle, static_cast<double>(facts.height / 2)};
+    const double middle = std::floor(facts.width / 2.0);
+    if (*word == "centre") return Vec2{middle, std::floor(facts.height / 2.0)};
     if (*word == "feet") return Vec2{middle, static_cast<double>(facts.height)};
     return header.pair_in(*word);
 }
@@ -48,8 +48,9 @@ Shape read_shape(Arguments& header) {
 
 Layer read_page(Arguments& header, const Picture& facts) {
     const std::string wrap = header.option("wrap").value_or("");
-    if (!wrap.empty() && wrap != "x" && wrap != "y" && wrap != "xy")
+    if (!wrap.empty() && wrap != "x" && wrap != "y" && wrap != "xy") {
         throw Mistake("wrap is 'x', 'y' or 'xy'");
+    }
     return Layer::page(facts.width, facts.height, wrap.starts_with('x'), wrap.ends_with('y'));
 }
 

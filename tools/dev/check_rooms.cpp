@@ -68,8 +68,9 @@ void check_rooms(const CheckRoomsRequest& request) {
         if (strict) findings += lacks;
     }
     std::fflush(stdout);
-    if (findings > 0)
+    if (findings > 0) {
         throw std::runtime_error(fmt::format("{} finding{}", findings, findings == 1 ? "" : "s"));
+    }
 }
 
 }  // namespace driftpop::command

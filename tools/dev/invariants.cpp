@@ -20,8 +20,9 @@ bool is_finite(Vec2 point) {
 Finding check_counters(Game& game) {
     const double hearts = game.globals.char_hp.get();
     const double most = game.globals.char_hp_max.get();
-    if (hearts < 0 || hearts > most || most > most_hearts)
+    if (hearts < 0 || hearts > most || most > most_hearts) {
         return fmt::format("{} hearts of {}", hearts, most);
+    }
     if (game.globals.coins.get() < 0) return fmt::format("{} coins", game.globals.coins.get());
     return std::nullopt;
 }
@@ -48,8 +49,9 @@ Finding check_hero(Game& game) {
     for (const Hero* hero : heroes) {
         // The top is open: he may jump above the room.
         const bool inside = hero->x >= 0 && hero->x <= room.size().x && hero->y <= room.size().y;
-        if (!hero->is_parked() && !inside)
+        if (!hero->is_parked() && !inside) {
             return fmt::format("the hero has left the room at {:.1f}, {:.1f}", hero->x, hero->y);
+        }
     }
     return std::nullopt;
 }

@@ -68,7 +68,9 @@ void add_picture(CLI::App& tool) {
     add_room(app, request.room);
     app.add_option("FILE", request.file, "The PNG file to write")->required();
     using Numbers = std::array<int, 4>;
-    const auto set_crop = [&crop = request.crop](const Numbers& n) { crop = Rect(n[0], n[1], n[2], n[3]); };
+    const auto set_crop = [&crop = request.crop](const Numbers& n) {
+        crop = Rect{1.0 * n[0], 1.0 * n[1], 1.0 * n[2], 1.0 * n[3]};
+    };
     app.add_option_function<Numbers>("--crop", set_crop, "Only this area, in units")
         ->delimiter(',')
         ->type_name("X,Y,W,H");
@@ -110,8 +112,9 @@ void obey(int argc, char** argv) {
     CLI::App tool("Tools for those who make Driftpop.", "driftpop-dev");
     tool.require_subcommand(1);
     for (const auto add_command :
-         {add_run, add_check_rooms, add_picture, add_sheet, add_monkey, add_pilot, add_bench})
+         {add_run, add_check_rooms, add_picture, add_sheet, add_monkey, add_pilot, add_bench}) {
         add_command(tool);
+    }
     try {
         tool.parse(argc, argv);
     } catch (const CLI::Success& request) {

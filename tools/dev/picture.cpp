@@ -46,7 +46,8 @@ void draw_layer(Canvas& canvas, LayerData layer) {
 
 void draw_room(Canvas& canvas, Room& room, std::vector<LayerData> layers) {
     std::ranges::stable_sort(layers, std::greater{}, &LayerData::depth);
-    const auto covers = std::ranges::stable_partition(layers, &LayerData::drawn_by_room);
+    const auto first_cover =
+        std::stable_partition(layers.begin(), layers.end(), std::mem_fn(&LayerData::drawn_by_room));
     const auto farthest = std::ranges::find_if(layers, [](const LayerData& layer) { return layer.backdrop; });
     constexpr Colour plain_sky{0x9a, 0xad, 0xd1};
     canvas.rectangle(canvas.visible(),
@@ -57,7 +58,7 @@ void draw_room(Canvas& canvas, Room& room, std::vector<LayerData> layers) {
     std::ranges::stable_sort(instances, std::greater{}, &Instance::depth);
     auto layer = layers.begin();
     for (Instance* instance : instances) {
-        while (layer != covers.begin() && layer->depth >= instance->depth) draw_layer(canvas, *layer++);
+        while (layer != first_cover && layer->depth >= instance->depth) draw_layer(canvas, *layer++);
         if (instance->is_awake()) instance->draw(canvas);
     }
     while (layer != layers.end()) draw_layer(canvas, *layer++);

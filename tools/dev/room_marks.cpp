@@ -60,11 +60,11 @@ public:
     }
 
     void path(const PathData& path) {
-        constexpr double dot_pitch = 4;  // pixels
+        constexpr int dot_pitch = 4;  // pixels
         for (std::size_t i = 1; i < path.points.size(); ++i) {
             const Vec2 from = pixel(path.points[i - 1]);
             const Vec2 to = pixel(path.points[i]);
-            for (double way = 0; way < distance(from, to); way += dot_pitch) {
+            for (int way = 0; way < distance(from, to); way += dot_pitch) {
                 canvas_.disc({from + step_toward(from, to, way), 1}, path_colour);
             }
         }
@@ -76,10 +76,12 @@ public:
         const Vec2 corner = pixel({box.left, box.top});
         const Rect area{corner.x, corner.y, box.width() * scale_, box.height() * scale_};
         if (!meet(area, canvas_.visible())) return;
-        for (const double x : {area.x, area.right() - 1})
+        for (const double x : {area.x, area.right() - 1}) {
             canvas_.rectangle({x, area.y, 1, area.height}, colour);
-        for (const double y : {area.y, area.bottom() - 1})
+        }
+        for (const double y : {area.y, area.bottom() - 1}) {
             canvas_.rectangle({area.x, y, area.width, 1}, colour);
+        }
         const Vec2 above{std::max(area.x, 0.0), std::max(area.y - label_area(name, {}).height, 0.0)};
         if (!name.empty()) label(name, above, colour);
     }
@@ -109,10 +111,11 @@ private:
 
 void draw_room_marks(DrawList& list, Room& room, Marks marks) {
     Marker marker(list);
-    constexpr Box around_start{-cell / 2, -cell / 2, cell / 2 - 1, cell / 2 - 1};
+    constexpr Box around_start{-cell / 2.0, -cell / 2.0, cell / 2.0 - 1, cell / 2.0 - 1};
     for (const Placement& placed : room.data().placements) {
-        if (placed.kind->is(kind::start_marker))
+        if (placed.kind->is(kind::start_marker)) {
             marker.outline(around_start.moved(placed.at), "start", start_colour);
+        }
     }
     if (marks == Marks::start_only) return;
 

@@ -15,7 +15,7 @@ std::unique_ptr<Files> open_files(const std::string& data_dir) {
     return std::make_unique<DiskFiles>(data_dir);
 }
 
-RoomSource rooms_with(std::shared_ptr<const RoomData> own, RoomSource others) {
+RoomSource rooms_with(const std::shared_ptr<const RoomData>& own, const RoomSource& others) {
     return [=](const std::string& name) { return name == own->name ? own : others(name); };
 }
 

@@ -9,6 +9,7 @@ constexpr int corner_pieces = 6;
 /// Clockwise from the rightmost point.
 std::vector<Vec2> circle_points(Vec2 centre, double radius) {
     std::vector<Vec2> points;
+    points.reserve(circle_pieces);
     for (int i = 0; i < circle_pieces; ++i) {
         points.push_back(centre + polar(360.0 * i / circle_pieces, radius));
     }

@@ -213,12 +213,14 @@ std::vector<LayerData> make_scenery(Value room, Value world, const Plan& plan,
     world.allow({"backdrops", "tiles", "scatter"});
     SceneryMaker maker(plan, catalog);
     maker.add_layers(room.list("layer"));
-    if (room.flag("level") || room.flag("backdrop"))
+    if (room.flag("level") || room.flag("backdrop")) {
         maker.add_backdrops(world.list("backdrops"), room.find("mood"));
+    }
     if (const auto tiles = world.find("tiles"); tiles && !plan.blank()) {
         maker.add_terrain(read_tile_set(*tiles, catalog));
-        if (!room.flag("bare"))
+        if (!room.flag("bare")) {
             maker.add_scattered(world.list("scatter"), placements, room.list("clearings"));
+        }
     }
     maker.add_sketched_props();
     for (const Value table : room.list("prop")) maker.add_listed_props(table);

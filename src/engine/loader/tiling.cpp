@@ -22,7 +22,7 @@ std::uint8_t deep_frame(Cell corner, int frames) {
 
 TileGrid make_grid(const CellRect& corners, std::vector<const Picture*> sheets, auto&& tile_at) {
     TileGrid grid{corners.column, corners.row, corners.columns, corners.rows, std::move(sheets)};
-    grid.tiles.reserve(static_cast<std::size_t>(corners.columns * corners.rows));
+    grid.tiles.reserve(static_cast<std::size_t>(corners.columns) * corners.rows);
     corners.each([&](Cell corner) { grid.tiles.push_back(tile_at(corner)); });
     return grid;
 }

@@ -14,7 +14,7 @@ namespace driftpop::loader {
 constexpr int corner_shapes = 16;
 
 /// The offset of a layer that holds such tiles.
-constexpr Vec2 corner_tile_offset{-cell / 2, -cell / 2};
+constexpr Vec2 corner_tile_offset{-cell / 2.0, -cell / 2.0};
 
 /// The pictures of one world's terrain.
 struct TileSet {

@@ -15,8 +15,9 @@ void has_one_of_each_essential(Survey& level, Report& report) {
         if (found.empty()) report.about_room(fmt::format("has no {}: it needs {}", name, remedy));
         for (std::size_t i = 1; i < found.size(); ++i) report.about(*found[i], "is one too many");
     }
-    if (!level.room().layer("Background"))
+    if (!level.room().layer("Background")) {
         report.about_room("has no layer \"Background\": it needs level = true");
+    }
 }
 
 /// Until the hero arrives the view hangs from the marker, and nothing keeps it inside the room.
@@ -35,8 +36,9 @@ void followers_have_their_paths(Survey& level, Report& report) {
     const auto& paths = level.data().paths;
     for (const auto& [path, kinds] : path_needs()) {
         if (std::ranges::find(paths, path, &PathData::name) != paths.end()) continue;
-        for (const Thing* follower : level.all(kinds))
+        for (const Thing* follower : level.all(kinds)) {
             report.about(*follower, fmt::format("needs a [[path]] named \"{}\"", path));
+        }
     }
 }
 

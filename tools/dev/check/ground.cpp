@@ -32,8 +32,9 @@ void enemies_are_clear_of_ground(Survey& level, Report& report) {
     for (const Enemy* enemy : level.room().all(kind::obj_dog)) {
         if (is_named(enemy->kind(), "obj_fly_go_*")) continue;  // these swing through ground
         const std::string_view fault = fault_of(level, core_of(enemy->box()));
-        if (!fault.empty())
+        if (!fault.empty()) {
             report.at(enemy->box().middle(), fmt::format("{} is seated {}", enemy->kind().name(), fault));
+        }
     }
 }
 
@@ -41,18 +42,20 @@ void what_bricks_make_is_clear_of_ground(Survey& level, Report& report) {
     for (const Thing& thing : level.things()) {
         const auto check = [&](std::string_view what, Vec2 at, int columns, int rows) {
             const Box area = Box{0, 0, columns * cell - 1.0, rows * cell - 1.0}.moved(at);
-            const std::string_view fault = fault_of(level, area.grown(-cell / 4));
+            const std::string_view fault = fault_of(level, area.grown(-cell / 4.0));
             if (fault.empty()) return;
             report.about(thing, fmt::format("makes {} {}: keep rect [{}, {}, {}, {}] clear", what, fault,
                                             at.x / cell, at.y / cell, columns, rows));
         };
         if (const auto* brick = CoinBrick::row_of(*thing.kind)) {
-            for (const auto& grid : brick->grids)
+            for (const auto& grid : brick->grids) {
                 check("coins", Vec2(grid.x_set, grid.y_set), grid.colom, grid.row);
+            }
         }
         if (const auto* reveal = reveal_of(level, thing)) {
-            for (const auto& platform : reveal->platforms)
+            for (const auto& platform : reveal->platforms) {
                 check("a platform", platform.at, static_cast<int>(platform.kind->box().width()) / cell, 1);
+            }
         }
     }
 }

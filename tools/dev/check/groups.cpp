@@ -29,8 +29,9 @@ void rows_lie_in_one_zone(Survey& level, Report& report) {
     for (const Thing* member : members) {
         for (const Thing* next : members) {
             const bool follows = next->kind == member->kind && next->at == member->at + Vec2{cell, 0};
-            if (follows && !level.share_a_zone(*member, *next))
+            if (follows && !level.share_a_zone(*member, *next)) {
                 report.about(*member, "shares no activation zone with the next of its row");
+            }
         }
     }
 }
@@ -39,8 +40,9 @@ void brick_groups_lie_in_one_zone(Survey& level, Report& report) {
     for (const Thing* member : level.all("trap_brick_coin_slave* room_draw_tiles_delete*")) {
         const std::string_view master = master_of(*member->kind, level.catalog())->name();
         const auto is_awake_with_it = [&](const Thing* one) { return level.share_a_zone(*member, *one); };
-        if (std::ranges::none_of(level.all(master), is_awake_with_it))
+        if (std::ranges::none_of(level.all(master), is_awake_with_it)) {
             report.about(*member, fmt::format("needs a {} in its activation zone", master));
+        }
     }
 }
 

@@ -62,8 +62,9 @@ void layers_have_one_owner(Survey& level, Report& report) {
     };
     for (const auto& [thing, layer] : owners) {
         const Thing& first = first_of(layer)->thing;
-        if (first.kind != thing.kind)
+        if (first.kind != thing.kind) {
             report.about(thing, fmt::format("owns the layer \"{}\", and so does {}", layer, first.name()));
+        }
     }
     for (const LayerData& layer : level.data().layers) {
         if (layer.drawn_by_room || first_of(layer.name) != owners.end()) continue;

@@ -3,7 +3,7 @@
 #include <fnmatch.h>
 
 #include <algorithm>
-#include <ranges>
+#include <sstream>
 
 namespace driftpop::check {
 namespace {
@@ -95,7 +95,8 @@ constexpr PathNeed path_table[] = {
 
 std::vector<std::string> words(std::string_view names) {
     std::vector<std::string> found;
-    for (const auto word : std::views::split(names, ' ')) found.emplace_back(word.begin(), word.end());
+    std::istringstream list{std::string(names)};
+    for (std::string word; list >> word;) found.push_back(word);
     return found;
 }
 

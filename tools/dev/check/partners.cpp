@@ -43,7 +43,7 @@ std::vector<Search> searches(const Thing& thing, Where where) {
         case Where::anchor_above:
             return {{overhead(thing.at.x, anchor_reach), fmt::format("at most {} above it", anchor_reach)}};
         case Where::winch_above:
-            return {{overhead(box.right - cell / 2, winch_reach),
+            return {{overhead(box.right - cell / 2.0, winch_reach),
                      fmt::format("at most {} above its right cell", winch_reach)}};
     }
     return {};
@@ -125,15 +125,17 @@ void gated_secrets_have_their_trap(Survey& level, Report& report) {
         const std::string_view trap = row->gate->trap().name();
         const Box columns{secret.box.left, -far, secret.box.right, far};
         if (std::ranges::none_of(level.all(trap),
-                                 [&](const Thing* one) { return overlap(one->box, columns); }))
+                                 [&](const Thing* one) { return overlap(one->box, columns); })) {
             report.about(secret, fmt::format("needs a {} in its box", trap));
+        }
     }
 }
 
 void blockers_lie_on_a_secret(Survey& level, Report& report) {
     for (const Thing* blocker : level.all("on_sreen_check_block")) {
-        if (!level.room().meets(kind::secret_parent, blocker->box))
+        if (!level.room().meets(kind::secret_parent, blocker->box)) {
             report.about(*blocker, "overlaps no secret zone's own rect, so it would hide its area for good");
+        }
     }
 }
 

@@ -51,15 +51,17 @@ CellMask reach_of_hero(const Survey& level) {
 
     CellMask reached(room);
     std::vector<Cell> open;
-    for (const Thing* start : level.all(names::start))
+    for (const Thing* start : level.all(names::start)) {
         open.push_back({index_of(start->box.middle().x), index_of(start->box.middle().y)});
+    }
     while (!open.empty()) {
         const Cell at = open.back();
         open.pop_back();
         if (!room.contains(at) || reached[at] || ground[at]) continue;
         reached.set(at, true);
-        if (!water[at])
+        if (!water[at]) {
             open.insert(open.end(), {at.moved(1, 0), at.moved(-1, 0), at.moved(0, 1), at.moved(0, -1)});
+        }
     }
     return reached;
 }
@@ -79,8 +81,8 @@ CellRect seen_from(const CellRect& place, const Room& room) {
         return Vec2{std::max(std::min(feet.x - view.x / 2, room.size().x - view.x), 0.0),
                     std::max(std::min(feet.y - camera_feet_line, room.size().y - view.y), 0.0)};
     };
-    const Vec2 first = view_corner(place.corner() + Vec2{cell / 2, cell});
-    const Vec2 last = view_corner(place.corner() + place.size() - Vec2{cell / 2, 0}) + view;
+    const Vec2 first = view_corner(place.corner() + Vec2{cell / 2.0, cell});
+    const Vec2 last = view_corner(place.corner() + place.size() - Vec2{cell / 2.0, 0}) + view;
     return cells_under({first.x, first.y, last.x - 1, last.y - 1});
 }
 
@@ -118,8 +120,9 @@ void room_is_closed(Survey& level, Report& report) {
 
 void zones_cover_hero_and_view(Survey& level, Report& report) {
     CellMask bare(cells_of(level));
-    for (const CellRect& place : rectangles_of(reach_of_hero(level)))
+    for (const CellRect& place : rectangles_of(reach_of_hero(level))) {
         bare.fill(seen_from(place, level.room()), true);
+    }
     for (const Thing* zone : level.all(names::zone)) bare.fill(cells_under(zone->box.grown(-slack)), false);
     for (const CellRect& gap : rectangles_of(bare)) {
         report.at(
@@ -134,8 +137,9 @@ void goals_are_not_walled_in(Survey& level, Report& report) {
     for (const std::string_view goals : {names::exit, names::chests, names::prizes}) {
         for (const Thing* goal : level.all(goals)) {
             if (level.meets_ground(core_of(goal->box))) continue;  // another rule's finding
-            if (cells_under(goal->box).all([&](Cell at) { return !reached[at]; }))
+            if (cells_under(goal->box).all([&](Cell at) { return !reached[at]; })) {
                 report.about(*goal, "is cut off from the start by ground or water");
+            }
         }
     }
 }

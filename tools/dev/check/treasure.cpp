@@ -19,16 +19,19 @@ constexpr int most_coins = 200;
 void check_boss_level(const Survey& level, Report& report) {
     if (level.all(names::bosses).empty()) report.about_room("is the last level of its world and has no boss");
     for (const Thing* chest : level.all(names::chests)) report.about(*chest, "is a chest in a boss level");
-    for (const Thing* star : level.all("star"))
+    for (const Thing* star : level.all("star")) {
         report.about(*star, "is one too many: the boss leaves the star");
+    }
 }
 
 void check_ordinary_level(const Survey& level, Report& report) {
     const Hoard hoard = hoard_of(level.data());
-    if (const auto stars = level.all("star").size(); stars != 1)
+    if (const auto stars = level.all("star").size(); stars != 1) {
         report.about_room(fmt::format("has {} stars, not 1", stars));
-    if (hoard.chests.size() != chests_a_level)
+    }
+    if (hoard.chests.size() != chests_a_level) {
         report.about_room(fmt::format("has {} chests, not {}", hoard.chests.size(), chests_a_level));
+    }
     const int most = std::max(most_coins, hoard.grid_coins);
     if (hoard.coins() < fewest_coins || hoard.coins() > most) {
         report.about_room(fmt::format("has {} coins ({} placed, {} in bricks, {} in grids), not {} to {}",
@@ -45,10 +48,12 @@ Hoard hoard_of(const RoomData& room) {
         const Kind& kind = *placement.kind;
         if (kind == kind::obj_coin) ++hoard.placed_coins;
         if (kind == kind::trap_brick_coin || is_named(kind, names::brick_slaves)) ++hoard.brick_coins;
-        if (const auto* brick = CoinBrick::row_of(kind))
+        if (const auto* brick = CoinBrick::row_of(kind)) {
             hoard.grid_coins += static_cast<int>(brick->coin_positions().size());
-        if (const auto* chest = ChestMarker::row_of(kind))
+        }
+        if (const auto* chest = ChestMarker::row_of(kind)) {
             hoard.chests.push_back({placement.at, chest->character, chest->points});
+        }
     }
     return hoard;
 }

@@ -21,8 +21,9 @@ void every_level_exists(const Levels& levels, Findings& findings) {
     std::set<int> missing;
     for (int number = 1; number <= level_count; ++number) missing.insert(number);
     for (const auto& level : levels) missing.erase(level_of_room(level->name));
-    if (!missing.empty())
+    if (!missing.empty()) {
         Report(findings, game, "levels").about_room(fmt::format("lacks level {}", fmt::join(missing, ", ")));
+    }
 }
 
 void every_placeable_kind_is_placed(const Levels& levels, const Catalog& catalog, Findings& findings) {
@@ -85,9 +86,10 @@ void coins_pay_for_the_fairy(const Levels& levels, Findings& findings) {
     constexpr int price = 3500;  // of all three tiers
     int coins = 0;
     for (const auto& level : levels) coins += hoard_of(*level).coins();
-    if (coins < price)
+    if (coins < price) {
         Report(findings, game, "coins")
             .about_room(fmt::format("has {} coins; the fairy costs {}", coins, price));
+    }
 }
 
 }  // namespace

@@ -25,8 +25,9 @@ Beats to_beats(const Recording& recording) {
         const Beat beat{static_cast<std::int8_t>(keys[right_key] - keys[left_key]), keys[jump_key],
                         keys[shoot_key]};
         if (frames % frames_per_beat != 0) throw std::runtime_error("keys may change only every sixth frame");
-        if (beat.input().keys != keys || !touches.empty())
+        if (beat.input().keys != keys || !touches.empty()) {
             throw std::runtime_error("only A or D, K and J may be held");
+        }
         beats.insert(beats.end(), frames / frames_per_beat, beat);
     }
     return beats;

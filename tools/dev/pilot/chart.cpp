@@ -37,8 +37,8 @@ Chart::Chart(const Survey& survey, const Target& goal, const Box& area, float fl
 }
 
 int Chart::place_of(Vec2 at) const {
-    const int column = std::clamp(Terrain::tile_of(at.x + tile / 2), 0, columns_ - 1);
-    const int row = std::clamp(Terrain::tile_of(at.y + tile / 2), 0, survey_.terrain().rows());
+    const int column = std::clamp(Terrain::tile_of(at.x + tile / 2.0), 0, columns_ - 1);
+    const int row = std::clamp(Terrain::tile_of(at.y + tile / 2.0), 0, survey_.terrain().rows());
     return row * columns_ + column;
 }
 

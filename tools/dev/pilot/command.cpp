@@ -57,14 +57,16 @@ void pilot_room(const Assets& assets, const std::string& argument, const PilotRe
 
     FlightOptions options{.effort = request.effort};
     if (!request.fresh) options.earlier = read_legs(legs_file);
-    if (request.verbose)
+    if (request.verbose) {
         options.report = [](const std::string& line) { fmt::print("{}\n", line), std::fflush(stdout); };
+    }
     const Flight flight = fly(assets, *room, parse_route(text_of(room_file), room_file), options);
     std::vector<FlownLeg> legs = flight.legs;
     for (const FlownLeg& earlier : options.earlier) {
         // Those beyond a failure may work again once it is mended.
-        if (flight.failure && std::ranges::count(flight.legs, earlier.text, &FlownLeg::text) == 0)
+        if (flight.failure && std::ranges::count(flight.legs, earlier.text, &FlownLeg::text) == 0) {
             legs.push_back(earlier);
+        }
     }
     write_legs(legs, legs_file);
 
@@ -72,17 +74,19 @@ void pilot_room(const Assets& assets, const std::string& argument, const PilotRe
     write_recording(flight.recording, output);
     const std::string advice =
         fmt::format("  see it: driftpop-dev run {} --input {} --shot FILE.png", argument, output);
-    if (flight.failure)
+    if (flight.failure) {
         throw std::runtime_error(fmt::format("{}: {}\n{}", room->name, *flight.failure, advice));
+    }
 
     const Verdict verdict = judge(assets, room, flight.recording);
     const std::string summary =
         fmt::format("{}: {:.1f} seconds, {} of {} coins (found in {:.1f} s)", room->name,
                     1.0 * verdict.frames / frames_per_second, verdict.coins_taken, verdict.coins_in_room,
                     1.0 * std::clock() / CLOCKS_PER_SEC);
-    if (!verdict.faults.empty())
+    if (!verdict.faults.empty()) {
         throw std::runtime_error(
             fmt::format("{}, but\n  {}\n{}", summary, fmt::join(verdict.faults, "\n  "), advice));
+    }
     if (level_of_room(room->name) > 0) {
         fs::create_directories(DRIFTPOP_PLAYTHROUGHS);
         output = fs::path(DRIFTPOP_PLAYTHROUGHS) / (room->name + ".keys");

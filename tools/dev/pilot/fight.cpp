@@ -76,8 +76,9 @@ private:
                     return std::nullopt;
                 }
                 if (keys.back().jump || keys.back().shoot) result.cost += fuss_cost;
-                if (++beats <= beats_ahead)
+                if (++beats <= beats_ahead) {
                     result.cost += frames_per_beat * simulation_.ask(standing_of).hits_needed;
+                }
             } while (!move.is_over(std::ssize(keys), hero.ground.has_value(), false));
         }
         const Standing end = simulation_.ask(standing_of);

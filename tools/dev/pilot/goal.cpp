@@ -37,8 +37,9 @@ std::vector<Box> switches_in(Session& session) {
     for (const Instance* instance : instances_where(session.room(), [](const Instance&) { return true; })) {
         const Box box = instance->box();
         if (dynamic_cast<const KnockBlock*>(instance)) lines.push_back(underside(box));
-        if (instance->kind().name() == "trap_button_15")
+        if (instance->kind().name() == "trap_button_15") {
             lines.push_back({box.left, box.top, box.right, box.top});
+        }
     }
     return lines;
 }
@@ -83,8 +84,9 @@ Goal::Goal(const Leg& leg, Simulation& simulation)
     const bool names_cell = task_ == Task::pass || task_ == Task::stand;
     if (names_cell && simulation.ask([&](Session& session) {
             return is_buried(session.room(), one_cell.moved(leg.corner));
-        }))
+        })) {
         throw std::runtime_error("that cell lies in the ground");
+    }
     const auto area = simulation.ask([&](Session& session) { return find_area(leg, session); });
     if (!area && !is_gone_) throw std::runtime_error("there is no such thing, or none within six cells");
     area_ = area.value_or(simulation.watch().box());
@@ -105,7 +107,7 @@ std::optional<Box> Goal::find_area(const Leg& leg, Session& session) {
         case Task::chest: {
             const auto marker = nearest(placed(room.data(), ChestMarker::row_of), named.middle());
             if (!marker) return std::nullopt;
-            const auto chest = box_of(room, kind::chest, marker->grown(-cell / 3));
+            const auto chest = box_of(room, kind::chest, marker->grown(-cell / 3.0));
             is_gone_ = !chest;
             return inside(chest);
         }
@@ -116,7 +118,7 @@ std::optional<Box> Goal::find_area(const Leg& leg, Session& session) {
             lines.insert(lines.end(), switches_.begin(), switches_.end());
             const auto line = nearest(lines, underside(named).middle());
             if (!line || std::ranges::count(switches_, *line) > 0) return line;
-            is_gone_ = !box_of(room, kind::bump_brick, Box{}.moved(line->middle() - Vec2{0, cell / 2}));
+            is_gone_ = !box_of(room, kind::bump_brick, Box{}.moved(line->middle() - Vec2{0, cell / 2.0}));
             return line;
         }
         case Task::arena: {
@@ -132,7 +134,8 @@ std::optional<Box> Goal::find_area(const Leg& leg, Session& session) {
             }
             if (task_ != Task::stand) return named;
             // Up to the cell's top, so that naming the floor itself will do as well.
-            return Box{named.left + cell / 4, named.top, named.right - cell / 4, named.bottom - cell / 4};
+            return Box{named.left + cell / 4.0, named.top, named.right - cell / 4.0,
+                       named.bottom - cell / 4.0};
     }
 }
 

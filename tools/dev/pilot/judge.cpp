@@ -47,11 +47,13 @@ int coins_in(const RoomData& room) {
     int coins = 0;
     for (const Placement& placement : room.placements) {
         const Kind& kind = *placement.kind;
-        if (const auto* brick = CoinBrick::row_of(kind))
+        if (const auto* brick = CoinBrick::row_of(kind)) {
             coins += static_cast<int>(brick->coin_positions().size());
+        }
         if (kind == kind::obj_coin || kind == kind::trap_brick_coin ||
-            dynamic_cast<BrickSlave*>(kind.make().get()))
+            dynamic_cast<BrickSlave*>(kind.make().get())) {
             ++coins;
+        }
     }
     return coins;
 }
@@ -65,13 +67,15 @@ void check_save(Session& session, const RoomData& room, std::vector<std::string>
         has_star = has_star || *placement.kind == kind::star;
         if (!ChestMarker::row_of(*placement.kind)) continue;
         ++chests;
-        if (!store.has(chest_key(placement.at)))
+        if (!store.has(chest_key(placement.at))) {
             faults.push_back(
                 fmt::format("the chest at {} is not opened", cell_name(placement.at - Vec2{0, 1})));
+        }
     }
     const int wanted = level % levels_per_world == 0 ? 0 : chests_per_level;
-    if (level > 0 && chests != wanted)
+    if (level > 0 && chests != wanted) {
         faults.push_back(fmt::format("the level has {} chests, not {}", chests, wanted));
+    }
     if (has_star && store.read(room.name + "_star") != 1) faults.emplace_back("the star is not saved");
     if (!is_completed(session, room)) faults.emplace_back("the level is not completed");
 }

@@ -70,8 +70,9 @@ Model::Model(Survey& survey, const Target& goal, const Watch& hero)
     if (!hero.ground) return;
     const Figure standing = after({.at = hero.position}, moves_from(true).front());
     if (standing.on_ground &&
-        distance(standing.at, hero.position + hero.ground_velocity * frames_per_beat) < 2)
+        distance(standing.at, hero.position + hero.ground_velocity * frames_per_beat) < 2) {
         return;
+    }
     for (int tick = 0; tick < ticks_foreseen; ++tick) {
         const Vec2 way = hero.ground_velocity * (tick * Survey::frames_per_tick);
         ticks_[tick].push_back({hero.ground->moved(way), Feature::ledge, nullptr, hero.ground_velocity});
@@ -117,8 +118,9 @@ void Model::run(Figure& figure, int direction) const {
     figure.facing = direction;
     figure.at.x += run_speed * direction;
     const double side = figure.at.x + (half_width - skin) * direction;
-    if (terrain_.within(side, figure.at.y - height + skin, side, figure.at.y - 1) & Feature::wall)
+    if (terrain_.within(side, figure.at.y - height + skin, side, figure.at.y - 1) & Feature::wall) {
         figure.at.x = (Terrain::tile_of(side) + (direction < 0 ? 1 : 0)) * tile - half_width * direction;
+    }
 }
 
 Vec2 Model::rise_or_fall(Figure& figure, bool takes_passing_ground) const {

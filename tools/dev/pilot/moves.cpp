@@ -66,8 +66,9 @@ Move followed_by(Move first, int beats, const Move& second) {
 
 std::vector<Move> ground_moves() {
     std::vector<Move> moves;
-    for (const int beats : {1, 3})
+    for (const int beats : {1, 3}) {
         moves.push_back({.least_beats = beats, .until_landing = false, .reluctance = 1, .is_travel = false});
+    }
     for (const Move& flight : flights()) moves.push_back(jumping(flight));
 
     for (const Direction direction : {1, -1}) {
@@ -75,13 +76,15 @@ std::vector<Move> ground_moves() {
 
         const Move hop = jumping(steer(0, 0, 1));
         Move shot = shooting({}, 0, direction);
-        for (const int length : {4, 6})
+        for (const int length : {4, 6}) {
             moves.push_back(followed_by(shot, attack_beats, jumping(steer(direction, 0, length))));
+        }
         // The longer a bouble has risen, the higher the bounce.
         moves.push_back(followed_by(shot, 12, jumping(steer(direction, 0, 5))));
-        for (const int beat : {6, 7})
+        for (const int beat : {6, 7}) {
             moves.push_back(
                 followed_by(shooting(hop, beat, direction), jump_beats + 1, jumping(steer(direction, 0, 4))));
+        }
 
         for (Move attack : {shot, shooting(hop, 0, direction), shooting(hop, 3, direction)}) {
             attack.is_travel = false;

@@ -24,8 +24,9 @@ std::string describe(const std::map<std::string_view, int>& setbacks) {
     std::ranges::stable_sort(ranked, std::greater{}, [](const auto& entry) { return entry.second; });
     ranked.resize(std::min(ranked.size(), setbacks_named));
     std::string text;
-    for (const auto& [what, count] : ranked)
+    for (const auto& [what, count] : ranked) {
         text += fmt::format("{}{} ({} tries)", text.empty() ? "" : ", ", what, count);
+    }
     return text.empty() ? "nothing that hurts" : text;
 }
 
@@ -38,8 +39,9 @@ public:
     Flight fly() {
         const Watch& hero = simulation_.watch();
         Beats keys = idle_until([&] { return hero.in_control && hero.ground; });
-        if (!hero.in_control)
+        if (!hero.in_control) {
             return {.recording = to_recording(keys), .failure = "the hero never stands anywhere"};
+        }
 
         Flight flight;
         Beats unfinished;
@@ -105,7 +107,7 @@ private:
     Attempt recall(const Leg& leg) {
         for (const FlownLeg& earlier : options_.earlier) {
             if (earlier.text != leg.text || leg.task == Task::keys) continue;
-            const Attempt attempt = follow(leg, earlier.keys);
+            Attempt attempt = follow(leg, earlier.keys);
             simulation_.restore(starts_.back());
             if (attempt.succeeded) return attempt;
         }
@@ -116,8 +118,9 @@ private:
         const Watch& hero = simulation_.watch();
         if (leg.task == Task::keys || leg.task == Task::boss) {
             Attempt attempt;
-            for (std::size_t beat = 0; beat < keys.size() && hero.mishap.empty() && !hero.has_left; ++beat)
+            for (std::size_t beat = 0; beat < keys.size() && hero.mishap.empty() && !hero.has_left; ++beat) {
                 simulation_.play(attempt.keys.emplace_back(keys[beat]));
+            }
             if (!hero.mishap.empty()) ++attempt.setbacks[hero.mishap];
             attempt.succeeded =
                 hero.mishap.empty() && (leg.task == Task::keys || is_boss_beaten(simulation_));

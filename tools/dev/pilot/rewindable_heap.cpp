@@ -106,8 +106,9 @@ Snapshot Snapshot::take_next() const {
 
 void Snapshot::restore() const {
     std::memcpy(start(), base_->data(), base_->size() * sizeof(Line));
-    for (const Change& change : changes_)
+    for (const Change& change : changes_) {
         std::memcpy(start() + change.index * sizeof(Line), &change.line, sizeof(Line));
+    }
 }
 
 }  // namespace driftpop::pilot::heap

@@ -35,8 +35,9 @@ Leg parse_words(const loader::Value& entry) {
     }
     if (leg.task == wait && !(words >> leg.frames)) entry.fail("expected \"wait FRAMES\"");
     if (leg.task == stand || leg.task == chest || leg.task == bump) {
-        if (!(words >> leg.corner.x >> leg.corner.y))
+        if (!(words >> leg.corner.x >> leg.corner.y)) {
             entry.fail(fmt::format("expected \"{} COLUMN ROW\"", word));
+        }
         leg.corner = leg.corner * cell;
     }
     if (words >> word) entry.fail(fmt::format("\"{}\" is one word too many", word));

@@ -115,8 +115,9 @@ private:
         const Box span{std::min(from.x, to.left), std::min(from.y, to.top), std::max(from.x, to.right),
                        std::max(from.y, to.bottom)};
         chart.emplace(survey_, target, span.grown(chart_margin), temper_.flight_cost);
-        if (!chart->knows_way(from))
+        if (!chart->knows_way(from)) {
             chart.emplace(survey_, target, span.grown(4 * chart_margin), temper_.flight_cost);
+        }
     }
 
     bool is_trap(Vec2 at) const { return next_chart_ && !next_chart_->knows_way(at); }
@@ -129,8 +130,9 @@ private:
     double outlook(const Model& model, const Figure& figure, bool may_steer) const {
         if (!figure.on_ground && !figure.doomed && may_steer) {
             double best = Chart::unreachable;
-            for (const Move& move : moves_from(false))
+            for (const Move& move : moves_from(false)) {
                 best = std::min(best, move.reluctance + outlook(model, model.after(figure, move), false));
+            }
             return best;
         }
         const bool is_lost = figure.doomed || (figure.touched_goal && is_trap(figure.at));
@@ -157,8 +159,9 @@ private:
             const Figure end = model.after(figure, move);
             double promise = outlook(model, end, true) + move.reluctance + time_cost;
             // A fall to his death is worth no more than the place that it starts from.
-            if (end.doomed && !node.met)
+            if (end.doomed && !node.met) {
                 promise = std::max(promise, chart_->cost(figure.at) + temper_.doubt + time_cost);
+            }
             Option option{0, promise, index, &move, &visits_[spot_of(end.at, node.met)], &setbacks[number]};
             option.priority = priority_of(option);
             open_.push(option);
@@ -223,8 +226,9 @@ private:
 
     Beats keys_to(int index) const {
         Beats keys;
-        for (; index >= 0; index = nodes_[index].parent)
+        for (; index >= 0; index = nodes_[index].parent) {
             keys.insert(keys.begin(), nodes_[index].keys.begin(), nodes_[index].keys.end());
+        }
         return keys;
     }
 

@@ -44,8 +44,9 @@ std::vector<Feature> features_of(Session& session) {
     }
     for (const Hazard* hazard : room.all(kind::trap_spine)) {
         // The box of a turned blade says little about where the blade is.
-        if (hazard->hurts() && std::fmod(hazard->angle, 90) == 0)
+        if (hazard->hurts() && std::fmod(hazard->angle, 90) == 0) {
             found.push_back({reach_of(*hazard), Feature::harm, hazard});
+        }
     }
     for (const Enemy* enemy : room.all(kind::obj_dog)) {
         const bool sharp = enemy->kind().has(trait::always_harmful);
@@ -80,12 +81,13 @@ Terrain::Terrain(Vec2 size) : columns_(tile_of(size.x)), rows_(tile_of(size.y)),
 
 void Terrain::add(const Box& box, Feature::Sort sort) {
     // A tile counts when about half of it is covered.
-    const int top = tile_of(box.top + tile / 2 - 1);
-    const int bottom = sort == Feature::ledge ? top : tile_of(box.bottom - tile / 2 + 1);
+    const int top = tile_of(box.top + tile / 2.0 - 1);
+    const int bottom = sort == Feature::ledge ? top : tile_of(box.bottom - tile / 2.0 + 1);
     for (int row = std::max(top, 0); row <= std::min(bottom, rows_ - 1); ++row) {
-        const int right = std::min(tile_of(box.right - tile / 2 + 1), columns_ - 1);
-        for (int column = std::max(tile_of(box.left + tile / 2 - 1), 0); column <= right; ++column)
+        const int right = std::min(tile_of(box.right - tile / 2.0 + 1), columns_ - 1);
+        for (int column = std::max(tile_of(box.left + tile / 2.0 - 1), 0); column <= right; ++column) {
             tiles_[row * columns_ + column] |= sort;
+        }
     }
 }
 

@@ -21,8 +21,9 @@ std::string_view culprit(Room& room, const Box& hero) {
     const Kind* const suspects[] = {&kind::watter_a, &kind::obj_boss, &kind::obj_dog, &kind::trap_spine};
     for (const double reach : {0, 6}) {
         for (const Kind* suspect : suspects) {
-            if (const Instance* found = room.find(*suspect, hero.grown(reach)))
+            if (const Instance* found = room.find(*suspect, hero.grown(reach))) {
                 return suspect == &kind::watter_a ? "water" : found->kind().name();
+            }
         }
     }
     return "a shot or a crush";
@@ -53,8 +54,9 @@ void Watch::update(Session& session) {
     fall = hero->body().velocity().y;
     facing = hero->facing();
     if (!ground && fall_before > 0 && fall < -stomp_speed) ++rebounds;
-    if (fall_before > 0 && fall < -bounce_speed && ++bounces > most_bounces && mishap.empty())
+    if (fall_before > 0 && fall < -bounce_speed && ++bounces > most_bounces && mishap.empty()) {
         mishap = "a third bounce";
+    }
 
     const Box own = box();
     const Instance* under =
