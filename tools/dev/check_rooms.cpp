@@ -12,10 +12,10 @@
 namespace driftpop::command {
 namespace {
 
-std::vector<std::string> existing_rooms(const Assets& assets) {
+std::vector<std::string> all_rooms() {
     std::vector<std::string> names;
     for (int number = room_number::boot; number <= room_number::last; ++number) {
-        if (exists(assets.room_file(room_name(number)))) names.push_back(room_name(number));
+        names.push_back(room_name(number));
     }
     return names;
 }
@@ -25,8 +25,8 @@ bool is_level(const RoomData& room) {
     return level_of_room(room.name) > 0 || number_of_room(room.name) < 0;
 }
 
-std::size_t print(const check::Findings& findings, std::string_view prefix = "") {
-    for (const std::string& finding : findings) fmt::print("{}{}\n", prefix, finding);
+std::size_t print(const check::Findings& findings) {
+    for (const std::string& finding : findings) fmt::print("{}\n", finding);
     return findings.size();
 }
 
@@ -48,7 +48,7 @@ void check_rooms(const CheckRoomsRequest& request) {
     const bool whole_game = request.rooms.empty();
     check::Levels levels;
     std::size_t findings = 0;
-    for (const std::string& name : whole_game ? existing_rooms(assets) : request.rooms) {
+    for (const std::string& name : whole_game ? all_rooms() : request.rooms) {
         try {
             const auto room = load_room_argument(assets, name);
             if (is_level(*room)) {
@@ -61,12 +61,7 @@ void check_rooms(const CheckRoomsRequest& request) {
             findings += print({error.what()});
         }
     }
-    if (whole_game) {
-        const bool strict = levels.size() == level_count;  // until then, what the game lacks is only noted
-        const std::size_t lacks =
-            print(check::check_whole_game(levels, assets.catalog()), strict ? "" : "note: ");
-        if (strict) findings += lacks;
-    }
+    if (whole_game) findings += print(check::check_whole_game(levels, assets.catalog()));
     std::fflush(stdout);
     if (findings > 0) {
         throw std::runtime_error(fmt::format("{} finding{}", findings, findings == 1 ? "" : "s"));
