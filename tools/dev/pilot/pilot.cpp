@@ -13,7 +13,7 @@ namespace {
 using Task = Leg::Task;
 
 constexpr long leg_budget = 90'000;  // frames of simulation
-constexpr long fight_budget = 900'000;
+constexpr long fight_budget = 5'000'000;
 constexpr int short_rest = 4;  // beats
 constexpr int long_rest = 25;
 constexpr int longest_wait = 200;  // beats for the hero to arrive, or for the exit to close
