@@ -4,6 +4,7 @@
 #include "hero/boss_state.hpp"
 #include "hero/enemy.hpp"
 #include "hero/kinds.hpp"
+#include "hero/one_way_platform.hpp"
 
 namespace driftpop {
 namespace {
@@ -12,6 +13,7 @@ constexpr int flight_frames = 17;
 constexpr int floating_frames = 100;
 constexpr Vec2 rise{0, -0.1};         // units a frame
 constexpr double capture_radius = 3;  // units round a bouble's centre
+constexpr double wall_distance = 9;   // units from a wall at which a shot's centre stops
 
 class Burst : public Actor {
 public:
@@ -119,7 +121,9 @@ void BoubleShot::on_timer(int /*id*/) {
 }
 
 void BoubleShot::step() {
-    body().set_velocity_x(speed);
+    // It stops at a wall, where the hero can still land on it: that is where he wants a step.
+    const bool blocked = meets_wall(room(), across(x, x + sign(speed) * wall_distance, y));
+    body().set_velocity_x(blocked ? 0 : speed);
     try_capture(*this);
 }
 

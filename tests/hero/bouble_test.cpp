@@ -42,6 +42,17 @@ TEST_F(Boubles, AShotFliesThenFloatsThenBursts) {
     EXPECT_EQ(count("object3"), 0);
 }
 
+TEST(BoubleAtAWall, StopsThereAndCarriesTheHeroUp) {
+    for (const double gap : {5.2, 12.0, 25.0, 40.0}) {
+        Level level({256 - gap, Level::floor});
+        level.add_ground({256, Level::floor - 64, 400, 64});
+        level.run(5);
+        level.run(24, "J");
+        level.run(110, "DK");
+        EXPECT_NEAR(level.hero->y, Level::floor - 64, 0.3) << gap;
+    }
+}
+
 TEST_F(Boubles, ANewShotBurstsTheFloatingOne) {
     shoot();
     run(30);
