@@ -158,16 +158,17 @@ TEST_F(RoomFile, PlatformsOnANamedLayerAreOnlyPictures) {
     EXPECT_EQ(layer("reveal").props[0].at + layer("reveal").offset, (Vec2{16, 0}));
 }
 
-TEST_F(RoomFile, EveryWorldPlantsItsFloorsButNotWaterOrTakenCells) {
+TEST_F(RoomFile, EveryWorldPlantsItsFloorsButNotWaterTakenCellsOrClearings) {
     for (const std::string world : {"forest", "sky", "coral"}) {
         load("size = [2400, 192]\nlevel = true\nworld = '" + world + R"('
+            clearings = [[40, 9, 10, 1]]
             fill = [{ with = "#", rect = [0, 10, 150, 2] },
                     { with = "~", rect = [50, 9, 50, 1] },
                     { with = "o", rect = [100, 9, 50, 1] }])");
         EXPECT_NE(layer("Background").backdrop, nullptr);
         EXPECT_GT(layer("props300").props.size(), 10U);
         for (const Prop& prop : layer("props300").props) {
-            EXPECT_LT(prop.at.x, 50 * cell);
+            EXPECT_LT(prop.at.x, 40 * cell);
             EXPECT_EQ(prop.at.y, 10 * cell);
         }
     }
