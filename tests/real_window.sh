@@ -5,6 +5,7 @@
 # Usage: real_window.sh PROGRAM
 set -euo pipefail
 
+export ASAN_OPTIONS=detect_leaks=0  # the desktop libraries that SDL loads never free some of their memory
 folder=$(mktemp -d)
 DRIFTPOP_DEBUG=1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
     SDL_FRAMEBUFFER_ACCELERATION=0 "$1" --data-dir "$folder" 2>"$folder/log" &
@@ -34,4 +35,4 @@ until_seen log 'add_count' mousemove 552 20                    # the hero has ar
 until_seen lib.so '^coins=[1-9]' keydown d sleep 1 key k sleep 0.5 keyup d key 0 sleep 0.5 key x sleep 0.5
 
 kill $game
-wait $game
+wait $game || { cat "$folder/log"; exit 1; }
