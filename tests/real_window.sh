@@ -5,7 +5,6 @@
 # Usage: real_window.sh PROGRAM
 set -euo pipefail
 
-export ASAN_OPTIONS=detect_leaks=0  # the desktop libraries that SDL loads never free some of their memory
 folder=$(mktemp -d)
 DRIFTPOP_DEBUG=1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
     SDL_FRAMEBUFFER_ACCELERATION=0 "$1" --data-dir "$folder" 2>"$folder/log" &

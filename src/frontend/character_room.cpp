@@ -8,6 +8,7 @@
 #include "core/ads.hpp"
 #include "core/characters.hpp"
 #include "core/room_numbers.hpp"
+#include "core/save_keys.hpp"
 #include "frontend/fairy_shop.hpp"
 #include "frontend/kinds.hpp"
 #include "frontend/screen.hpp"
@@ -104,7 +105,7 @@ private:
     /// Only chests give points, so they cannot change in this room.
     void read_points() {
         for (int character = 1; character <= character_count; ++character) {
-            const std::string key = fmt::format("{}c_unlock", character);
+            const std::string key = save_key::unlock_points(character);
             if (store().has(key)) points_[character - 1] = store().read(key);
         }
     }

@@ -4,6 +4,7 @@
 
 #include "baked/frontend.hpp"
 #include "core/room_numbers.hpp"
+#include "core/save_keys.hpp"
 #include "core/wipes.hpp"
 #include "frontend/kinds.hpp"
 #include "frontend/world_map.hpp"
@@ -18,9 +19,8 @@ Probe meridian(double x) {
     return upright(x, 0, WorldMap::my_high);
 }
 
-/// The saved key of a fact about a level, such as "room_3_star".
-std::string level_key(int level, std::string_view fact) {
-    return room_name(room_number::of_level(level)).append(fact);
+std::string level_name(int level) {
+    return room_name(room_number::of_level(level));
 }
 
 /// Moves to the right until it has left the room.
@@ -125,13 +125,14 @@ public:
 
     void create() override {
         Bobber::create();
-        draw_star = has(room_string, "_star");
-        step_ = has(room_string, "_step");
+        const std::string level = level_name(room_string);
+        draw_star = store().has(save_key::star(level));
+        step_ = store().has(save_key::revealed(level));
         // No chest opens while the map is shown, so once is enough.
-        const double opened = store().read(level_key(room_string, "_chestnumb"));
+        const double opened = store().read(save_key::chest_count(level));
         chest_numb = static_cast<int>(std::clamp(opened, 0.0, pic::sprite435.frames - 1.0));
         hold_frame(step_ ? resting : unrevealed);
-        if (has(room_string, "_unlock")) lead_on();
+        if (store().has(save_key::won(level))) lead_on();
     }
 
     void on_pointer_enter() override {
@@ -161,7 +162,7 @@ public:
         if (Instance* arrived = room().find(walker, meridian(x - 16))) {
             step_ = true;
             play_reveal();
-            store().write(level_key(room_string, "_step"), 1);
+            store().write(save_key::revealed(level_name(room_string)), 1);
             arrived->remove();
         }
     }
@@ -184,15 +185,15 @@ private:
     enum Frame { unrevealed, resting, highlighted };
     static constexpr int walker_delay = 50;  // frames
 
-    bool has(int level, std::string_view fact) const { return store().has(level_key(level, fact)); }
     bool is_boss_level() const { return room_string % levels_per_world == 0; }
     bool is_still() const { return image_speed == 0; }
     bool takes_pointer() const { return step_ && is_still() && globals().gui_controll; }
 
     /// For a level that has been won: if the path ends here, shows the player where it goes on.
     void lead_on() {
-        const bool next_revealed = has(room_string + 1, "_step");
-        const bool is_frontier = !has(room_string + 1, "_unlock");
+        const std::string next = level_name(room_string + 1);
+        const bool next_revealed = store().has(save_key::revealed(next));
+        const bool is_frontier = !store().has(save_key::won(next));
         const double path_end = next_revealed ? x + node_pitch : x;
         if (!next_revealed && room_string < level_count) set_timer(0, walker_delay);
         WorldMap* map = room().first(kind::swipe_controll);

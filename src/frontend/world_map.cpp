@@ -82,9 +82,10 @@ double WorldMap::pointer_x() const {
 
 void WorldMap::drag() {
     if (!controls().pointer_held()) return forget_drag();
-    if (!mouse_x_p) mouse_x_p = pointer_x();
+    // A new touch starts where it lands, though a glide has kept the place of the last one.
+    if (!mouse_x_p || controls().pointer_pressed()) mouse_x_p = pointer_x();
     const double xmove = *mouse_x_p - pointer_x();
-    xmove_s = greater(std::abs(xmove), least_movement) && !controls().pointer_pressed() ? xmove : 0;
+    xmove_s = greater(std::abs(xmove), least_movement) ? xmove : 0;
 }
 
 void WorldMap::glide() {

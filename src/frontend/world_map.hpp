@@ -30,8 +30,8 @@ private:
     void handle_buttons();
 
     double my_width = 0;  ///< of the view, in units
-    std::optional<double>
-        mouse_x_p;       ///< where the drag last took the pointer, in units from the screen's left
+    /// Where the drag last took the pointer, in units from the screen's left.
+    std::optional<double> mouse_x_p;
     double xmove_s = 0;  ///< the view's speed, in units a frame
 };
 

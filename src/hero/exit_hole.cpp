@@ -3,6 +3,7 @@
 #include "baked/hero.hpp"
 #include "baked/sounds.hpp"
 #include "core/room_numbers.hpp"
+#include "core/save_keys.hpp"
 #include "core/settings.hpp"
 #include "core/wipes.hpp"
 #include "hero/hero.hpp"
@@ -173,13 +174,13 @@ void ExitHole::on_animation_end() {
 }
 
 void ExitHole::save_results() const {
-    const std::string star_key = room().name() + "_star";
+    const std::string star_key = save_key::star(room().name());
     if (globals().char_get_star && !store().has(star_key)) {
         store().write(star_key, 1);
         globals().star.add(1);
         store().write("star", globals().star.get());
     }
-    store().write(room().name() + "_unlock", 1);
+    store().write(save_key::won(room().name()), 1);
     save_coins(game());
 }
 

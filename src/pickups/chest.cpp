@@ -6,6 +6,7 @@
 #include "baked/pickups.hpp"
 #include "baked/sounds.hpp"
 #include "core/effects.hpp"
+#include "core/save_keys.hpp"
 #include "hero/hero.hpp"
 #include "pickups/banner.hpp"
 #include "pickups/kind_table.hpp"
@@ -116,7 +117,7 @@ private:
 
     /// Raises the level's count of opened chests and returns it.
     int count_in_level() const {
-        const std::string key = room().name() + "_chestnumb";
+        const std::string key = save_key::chest_count(room().name());
         const int count = store().read_whole(key, 0, 0, std::numeric_limits<int>::max() - 1) + 1;
         store().write(key, count);
         return count;
@@ -160,7 +161,7 @@ const ChestMarker::Constants* ChestMarker::row_of(const Kind& kind) {
 void ChestMarker::create() {
     Chest& chest = room().spawn(treasure_chest, position());
     chest.char_spr = picture;
-    chest.my_key = std::to_string(row_.character) + "c_unlock";
+    chest.my_key = save_key::unlock_points(row_.character);
     chest.point_add = row_.points;
     remove();
 }

@@ -3,6 +3,7 @@
 #include "baked/pickups.hpp"
 #include "baked/sounds.hpp"
 #include "core/effects.hpp"
+#include "core/save_keys.hpp"
 #include "hero/hero.hpp"
 #include "pickups/banner.hpp"
 #include "pickups/kinds.hpp"
@@ -73,7 +74,7 @@ class Star : public StarOrnament {
 public:
     void create() override {
         StarOrnament::create();
-        if (store().read(room().name() + "_star") == 1) picture = &pic::sprite1272;  // banked already
+        if (store().read(save_key::star(room().name())) == 1) picture = &pic::sprite1272;  // banked already
     }
 
     void step() override {

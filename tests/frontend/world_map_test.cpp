@@ -133,6 +133,18 @@ TEST_F(Map, AFlickGlidesOnAndAnEndSpringsBack) {
     EXPECT_EQ(room().view.x, 32);
 }
 
+TEST_F(Map, ANewTouchElsewhereStopsAGlideWithoutAJump) {
+    open("world_map");
+    hold_finger_at(100);
+    hold_finger_at(85);
+    input.touches.clear();
+    run(3);
+    const double caught_at = room().view.x;
+    hold_finger_at(20);
+    run(5);
+    EXPECT_EQ(room().view.x, caught_at);
+}
+
 TEST_F(Map, TheSongStaysOffOnTheWayToTheTitleAndPlaysAgainOnReturn) {
     for (const bool by_menu : {false, true}) {
         open("world_map");
