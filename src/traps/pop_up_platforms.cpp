@@ -9,6 +9,10 @@ namespace {
 constexpr const Picture& swelling = pic::sprite1942;
 constexpr const Picture& bursting = pic::sprite194;
 
+/// Not standable: a hero revived on it while it is gone would fall into the water a second time.
+constexpr KindOf<OneWayPlatform> pop_up_floor{"pop_up_floor",
+                                              OneWayPlatform::def(16).with(trait::static_ground)};
+
 /// A platform on a balloon. When the balloon is full it calls up the other kind and bursts.
 class PopUpPlatform : public Actor {
 public:
@@ -25,9 +29,8 @@ public:
 
     void step() override {
         if (is_there() && !floor_) {
-            floor_ = room().spawn({.kind = &kind::block_jump_on,
-                                   .at = position(),
-                                   .size = Vec2{box().width(), box().height()}});
+            floor_ = room().spawn(
+                {.kind = &pop_up_floor, .at = position(), .size = Vec2{box().width(), box().height()}});
         } else if (!is_there() && floor_) {
             floor_->remove();
         }
@@ -72,7 +75,7 @@ constinit const KindOf<PopUpPlatform> trap_block_popB{
 }  // namespace
 
 void add_pop_up_platforms(Catalog& catalog) {
-    catalog.add(trap_block_popA, trap_block_popB);
+    catalog.add(trap_block_popA, trap_block_popB, pop_up_floor);
 }
 
 }  // namespace driftpop

@@ -159,5 +159,15 @@ TEST(PopUpPlatforms, OneOfTheTwoIsAlwaysThere) {
     EXPECT_NEAR(frames_there[1], 620, 10);
 }
 
+TEST(PopUpPlatforms, AreNoPlaceToBeRevivedOn) {
+    Level level({180, 199.8});
+    level.add_ground({168, 200, 32, 16});
+    level.spawn("trap_block_popA", {200, 200});
+    level.run(35, "D");
+    ASSERT_GT(level.hero->x, 215);
+    ASSERT_NEAR(level.hero->y, 200, 0.5);
+    EXPECT_LE(level.hero->respawn_point().x, 200);
+}
+
 }  // namespace
 }  // namespace driftpop
