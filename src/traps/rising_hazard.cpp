@@ -1,7 +1,6 @@
 #include "baked/traps.hpp"
 #include "core/level_kinds.hpp"
 #include "hero/hazard.hpp"
-#include "hero/revival.hpp"
 #include "traps/hero_contact.hpp"
 #include "traps/kinds.hpp"
 
@@ -12,16 +11,7 @@ namespace {
 class RisingHazard : public Hazard {
 public:
     void step() override {
-        if (!active) return;
-        y -= rising_speed;
-        risen_ += rising_speed;
-    }
-
-    /// Puts it back where it lay, still.
-    void drain() {
-        active = false;
-        y += risen_;
-        risen_ = 0;
+        if (active) y -= rising_speed;
     }
 
     void draw(Canvas& canvas) override {
@@ -43,8 +33,6 @@ public:
 private:
     static constexpr double rising_speed = 0.4;  // units a frame
     static constexpr double opacity = 0.6;
-
-    double risen_ = 0;  // units
 };
 
 constexpr KindOf<RisingHazard> trap_death_move{
@@ -52,7 +40,7 @@ constexpr KindOf<RisingHazard> trap_death_move{
     {.parent = &kind::trap_spine, .picture = &pic::spr_magma, .depth = -50, .traits = trait::placeable}};
 
 /// An unseen tripwire along its own top edge.
-class RisingHazardTrigger : public RestoredByRevival {
+class RisingHazardTrigger : public Actor {
 public:
     void step() override {
         if (active_ || !hero_is_on(*this)) return;
@@ -60,18 +48,11 @@ public:
         for (RisingHazard* hazard : room().all(trap_death_move)) hazard->active = true;
     }
 
-    /// The respawn point has sunk by now: a hero revived in the lake could only lose his new hearts too.
-    void restore() override {
-        active_ = false;
-        for (RisingHazard* hazard : room().all(trap_death_move)) hazard->drain();
-    }
-
 private:
     bool active_ = false;
 };
 
-constexpr KindOf<RisingHazardTrigger> object205{
-    "object205", {.parent = &kind::restored_by_revival, .box = one_cell, .traits = trait::placeable}};
+constexpr KindOf<RisingHazardTrigger> object205{"object205", {.box = one_cell, .traits = trait::placeable}};
 
 }  // namespace
 

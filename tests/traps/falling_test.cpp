@@ -180,7 +180,7 @@ TEST(SinkingBlocks, OneSetsItsRiderDownOnTheFloorAndGoes) {
     EXPECT_NEAR(level.hero->y, Level::floor, 0.5);
 }
 
-TEST(RisingHazard, ItWaitsForItsTriggerAndARevivalDrainsIt) {
+TEST(RisingHazard, ItWaitsForItsTrigger) {
     Level level;
     const Instance& magma = level.spawn("trap_death_move", {0, 480}, Vec2{400, 200});
     level.spawn("object205", {224, Level::floor}, Vec2{32, 16});
@@ -189,14 +189,6 @@ TEST(RisingHazard, ItWaitsForItsTriggerAndARevivalDrainsIt) {
     level.run_until([&] { return magma.y < 480; }, 30, "D");
     level.run(99);
     EXPECT_NEAR(magma.y, 440, 1e-6);
-
-    level.hero->move_to({160, Level::floor});
-    level.run(5);
-    level.hero->crush();
-    level.run(400);
-    EXPECT_NEAR(magma.y, 480, 1e-6);
-    level.run_until([&] { return magma.y < 479; }, 90, "D");
-    EXPECT_LT(magma.y, 479) << "the tripwire is set again";
 }
 
 }  // namespace
