@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 #include "baked/core.hpp"
@@ -87,11 +88,7 @@ public:
                        {.scale = {-pixels_per_unit, pixels_per_unit}});
         draw_enlarged(canvas, pic::sprite380, looks_pressed(home_button), {2, 5});
         shop_.draw(*this, canvas);
-
-        const double right = canvas.visible().right();
-        canvas.picture(pic::spr_gui_coin, 0, {right - 144, 28},
-                       {.scale = {pixels_per_unit, pixels_per_unit}});
-        canvas.text(font::font0, fmt::format("{:.0f}", globals().coins.get()), {right - 96, 34});
+        draw_coins(canvas);
     }
 
 private:
@@ -129,6 +126,15 @@ private:
         if (points_of(character)) return canvas.picture(char_draw, 0, feet, {.scale = {size, size}});
         canvas.picture(char_draw, 0, feet, {.scale = {size, size}, .alpha = 0.4, .tint = colour::black});
         canvas.picture(pic::sprite377, 0, {middle, lock_y}, {.scale = {size, size}});
+    }
+
+    /// A total too long for its corner moves left, with its icon.
+    void draw_coins(Canvas& canvas) const {
+        constexpr int margin = 6;  // overlay pixels
+        const std::string total = fmt::format("{:.0f}", globals().coins.get());
+        const double left = canvas.visible().right() - std::max(96, font::font0.width(total) + margin);
+        canvas.picture(pic::spr_gui_coin, 0, {left - 48, 28}, {.scale = {pixels_per_unit, pixels_per_unit}});
+        canvas.text(font::font0, total, {left, 34});
     }
 
     void draw_progress(Canvas& canvas, double points) const {

@@ -13,6 +13,11 @@ namespace {
 
 constexpr Vec2 mascot_offset{16, -1};  // units from the logo
 
+/// The logo is narrowed where the view is not wide enough for it, as on a 4:3 display.
+Vec2 logo_scale(const Rect& view) {
+    return {std::min(1.0, view.width / pic::sprite401.width), 1};
+}
+
 /// "Tap to start": flickers three times, then rests.
 class Prompt : public Actor {
 public:
@@ -47,7 +52,7 @@ public:
 
     void draw(Canvas& canvas) override {
         if (draw_s) canvas.picture(pic::sprite402, frame(), position() + mascot_offset);
-        canvas.picture(pic::sprite401, 0, position(), {.shader_white = flash > 0});
+        canvas.picture(pic::sprite401, 0, position(), {.scale = logo_scale(room().view), .shader_white = flash > 0});
         flash = std::max(0, flash - 1);
     }
 
@@ -90,7 +95,7 @@ public:
         canvas.picture(pic::sprite4001, 0, {view.x - icon_x, view_height / 2.0});
         canvas.picture(pic::sprite400, 0, {view.right() - side_width + icon_x, view_height / 2.0});
         if (!active) return;
-        canvas.picture(pic::sprite401, 0, {x, y - y_text});
+        canvas.picture(pic::sprite401, 0, {x, y - y_text}, {.scale = logo_scale(view)});
         if (draw_char_ex >= mascot_entry) canvas.picture(pic::sprite402, frame(), position() + mascot_offset);
     }
 

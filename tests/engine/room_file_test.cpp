@@ -174,6 +174,17 @@ TEST_F(RoomFile, EveryWorldPlantsItsFloorsButNotWaterTakenCellsOrClearings) {
     }
 }
 
+TEST_F(RoomFile, FindsLieDeepInTheGroundAndClearOfSecrets) {
+    load(R"(size = [1600, 640]
+        fill = [{ with = "#", rect = [0, 10, 100, 30] }, { with = "1", rect = [50, 10, 10, 30] }])");
+    EXPECT_GT(layer("finds").props.size(), 10U);
+    for (const Prop& find : layer("finds").props) {
+        const Box box = find.picture->box.moved(find.at);
+        EXPECT_GE(box.top, 12 * cell);
+        EXPECT_TRUE(box.right < 48 * cell || box.left >= 62 * cell) << box.left;
+    }
+}
+
 TEST_F(RoomFile, ALoopEndsWhereItStartsAndRoundingCutsItsCorners) {
     const RoomData& room = load(R"(size = [320, 192]
         path = [{ name = "a", cells = [[0, 0], [4, 0], [4, 4]], closed = true },

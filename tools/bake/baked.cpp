@@ -29,6 +29,7 @@ BakedFont make_font(const std::string& name, const Typeface& typeface, const Fon
         cell_bounds = cell_bounds.joined(glyph.bounds());
         glyphs.push_back(std::move(glyph));
     }
+    font.advances.front() -= style.tighten;
     for (const Layer& glyph : glyphs) {
         cell_bounds.each([&](int x, int y) { font.glyphs.pixels.push_back(glyph.at(x, y)); });
     }

@@ -31,6 +31,7 @@ struct FontStyle {
     bool bold = false;
     Ink outline = clear;  ///< clear for none
     int scale = 1;
+    int tighten = 0;  ///< glyph pixels taken from the blank between words
 };
 
 BakedFont make_font(const std::string& name, const Typeface& typeface, const FontStyle& style);

@@ -29,10 +29,10 @@ void Palette::add_ramp(const std::string& ramp, const std::vector<std::string>& 
     if (entries.empty()) throw Mistake("a ramp needs a colour");
     Tones tones;
     for (const std::string& entry : entries) {
-        if (entry.size() < 2 || entry[1] != '=') throw Mistake("expected KEY=RRGGBB, not " + cite(entry));
+        const bool has_key = entry.size() > 1 && entry[1] == '=';
         tones.push_back(static_cast<Ink>(colours_.size()));
-        colours_.push_back(read_colour(entry.substr(2)));
-        name(entry.substr(0, 1), {tones.back()});
+        colours_.push_back(read_colour(has_key ? entry.substr(2) : entry));
+        if (has_key) name(entry.substr(0, 1), {tones.back()});
         name(ramp + std::to_string(tones.size()), {tones.back()});
     }
     name(ramp, tones);

@@ -21,9 +21,12 @@ public:
     Layer write(std::string_view text, Ink ink, bool bold) const;
 
 private:
-    void add_row(std::string_view characters, int y, std::string_view row);
+    using Glyphs = std::array<Layer, last - first + 1>;
 
-    std::array<Layer, last - first + 1> glyphs_;
+    static void add_row(Glyphs& glyphs, std::string_view characters, int y, std::string_view row);
+
+    Glyphs glyphs_;
+    Glyphs bold_glyphs_;  ///< only those drawn by hand; the others are thickened by rule
 };
 
 }  // namespace driftpop::bake

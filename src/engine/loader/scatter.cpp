@@ -38,12 +38,13 @@ std::vector<Prop> scatter(const Plan& plan, const CellMask& covered, CellMask ta
     std::vector<Prop> props;
     std::uint32_t salt = 100;
     for (const Value rule : rules) {
-        rule.allow({"picture", "chance", "footing", "outdoors"});
+        rule.allow({"picture", "chance", "footing", "outdoors", "indoors"});
         const Picture& picture = rule["picture"].picture(catalog);
         const double chance = rule["chance"].number();
         const CellRect shape = footprint(picture);
         const int footing = rule.find("footing") ? rule["footing"].integer() : shape.columns;
         const bool outdoors = rule.flag("outdoors");
+        const bool indoors = rule.flag("indoors");
         const int toward_ground = hangs(picture) ? -1 : 1;
         CellMask shaded(plan.area());  // by this rule's own props, which would look stamped side by side
         ++salt;
@@ -56,6 +57,7 @@ std::vector<Prop> scatter(const Plan& plan, const CellMask& covered, CellMask ta
             if (!base.all([&](Cell c) { return !taken[c] && ground(c.moved(0, toward_ground)); })) continue;
             if (!body.all([&](Cell c) { return open(c) && covered[c] == covered[at]; })) continue;
             if (outdoors && !body.all([&](Cell c) { return !plan.walls()[c] && !covered[c]; })) continue;
+            if (indoors && !body.all([&](Cell c) { return plan.walls()[c]; })) continue;
             // What stands out would fight for the eye with a coin or a trap in front of it or beside it.
             const CellRect surroundings{body.column - 1, body.row, body.columns + 2, body.rows};
             if (shape.rows > 1 && !surroundings.all([&](Cell c) { return !things[c]; })) continue;
@@ -66,6 +68,27 @@ std::vector<Prop> scatter(const Plan& plan, const CellMask& covered, CellMask ta
             shaded.fill({at.column, at.row, shape.columns + 1, 1}, true);
         }
     }
+    return props;
+}
+
+std::vector<Prop> bury(const Picture& finds, const CellMask& ground) {
+    constexpr int rim = 2;  // cells
+    constexpr int cells_per_try = 7;
+    constexpr Cell spacing{4, 2};
+    std::vector<Prop> props;
+    CellMask crowded(ground.area());
+    ground.area().each([&](Cell at) {
+        if (crowded[at] || scramble(at, 3) % cells_per_try != 0) return;
+        const CellRect body{at.column, at.row, finds.width / cell, finds.height / cell};
+        if (!body.grown(rim).all([&](Cell c) { return ground[c]; })) return;
+        // Taking the frames in turn keeps two of a kind apart.
+        props.push_back({.picture = &finds,
+                         .at = body.corner() + finds.origin,
+                         .frame = static_cast<int>(props.size() % finds.frames),
+                         .facing = scramble(at, 4) % 2 == 0 ? 1 : -1});
+        const int reach = body.columns + spacing.column;
+        crowded.fill({at.column - reach, at.row, 2 * reach + 1, body.rows + spacing.row}, true);
+    });
     return props;
 }
 

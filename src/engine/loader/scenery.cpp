@@ -28,12 +28,11 @@ LayerData read_layer(Value table, const Catalog& catalog) {
 }
 
 TileSet read_tile_set(Value table, const Catalog& catalog) {
-    table.allow({"edge", "inner", "deep", "wall", "platform", "crack", "pattern"});
+    table.allow({"edge", "sunken", "inner", "deep", "finds", "wall", "platform", "crack", "pattern"});
     const auto picture = [&](std::string_view key) { return &table[key].picture(catalog); };
-    const TileSet tiles{picture("edge"),     picture("inner"), picture("deep"),        picture("wall"),
-                        picture("platform"), picture("crack"), table["pattern"].cell()};
+    const TileSet tiles{picture("edge"), picture("sunken"), picture("inner"), picture("deep"), picture("finds"), picture("wall"), picture("platform"), picture("crack"), table["pattern"].cell()};
     const int frames = tiles.pattern.column * tiles.pattern.row * corner_shapes;
-    for (const Picture* sheet : {tiles.edge, tiles.inner, tiles.wall}) {
+    for (const Picture* sheet : {tiles.edge, tiles.sunken, tiles.inner, tiles.wall}) {
         if (tiles.pattern.row < 1 || sheet->frames != frames) {
             table["pattern"].fail("the pattern does not fit its pictures");
         }
@@ -92,7 +91,8 @@ public:
             if (around(at).all([this](Cell near) { return !is_outside(near); })) walls.set(at, true);
             seeming_ground.set(at, true);
         });
-        const GroundTiler real(ground_, tiles);
+        const CellMask water = plan_.cells_of(Terrain::water);
+        const GroundTiler real(ground_, water, tiles);
         layers_.push_back({.name = "wall",
                            .depth = wall_depth,
                            .offset = corner_tile_offset,
@@ -104,9 +104,10 @@ public:
                            .depth = ground_depth,
                            .offset = corner_tile_offset,
                            .grid = real.grid(corners_of(area), [](Cell) { return true; })});
+        layers_.push_back({.name = "finds", .depth = ground_depth, .props = bury(*tiles.finds, ground_)});
         if (plan_.overlays().empty()) return;
 
-        const GroundTiler seeming(std::move(seeming_ground), tiles);
+        const GroundTiler seeming(std::move(seeming_ground), water, tiles);
         for (const auto& [name, overlay] : plan_.overlays()) add_overlay(name, overlay, real, seeming, tiles);
     }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr int full = corner_shapes - 1;
 
-enum GroundSheet : std::uint8_t { edge_sheet = 1, inner_sheet, deep_sheet };
+enum GroundSheet : std::uint8_t { edge_sheet = 1, inner_sheet, deep_sheet, sunken_sheet };
 
 std::uint8_t patterned_frame(int shape, Cell corner, Cell pattern) {
     const int place = corner.row % pattern.row * pattern.column + corner.column % pattern.column;
@@ -34,8 +34,8 @@ int shape_at(const CellMask& cells, Cell corner) {
            cells[corner] << 3;
 }
 
-GroundTiler::GroundTiler(CellMask ground, const TileSet& tiles)
-    : ground_(std::move(ground)), buried_(ground_.area()), tiles_(tiles) {
+GroundTiler::GroundTiler(CellMask ground, CellMask water, const TileSet& tiles)
+    : ground_(std::move(ground)), water_(std::move(water)), buried_(ground_.area()), tiles_(tiles) {
     ground_.area().each(
         [&](Cell at) { buried_.set(at, around(at).all([&](Cell near) { return ground_[near]; })); });
 }
@@ -43,14 +43,18 @@ GroundTiler::GroundTiler(CellMask ground, const TileSet& tiles)
 TileGrid::Tile GroundTiler::tile(Cell corner) const {
     const int outline = shape_at(ground_, corner);
     if (outline == 0) return {};
-    if (outline != full) return {edge_sheet, patterned_frame(outline, corner, tiles_.pattern)};
+    if (outline != full) {
+        const int ground_below = outline >> 2;
+        const bool sunken = (shape_at(water_, corner) & ground_below) != 0;
+        return {sunken ? sunken_sheet : edge_sheet, patterned_frame(outline, corner, tiles_.pattern)};
+    }
     const int inside = shape_at(buried_, corner);
     if (inside != full) return {inner_sheet, patterned_frame(inside, corner, tiles_.pattern)};
     return {deep_sheet, deep_frame(corner, tiles_.deep->frames)};
 }
 
 TileGrid GroundTiler::grid(const CellRect& corners, const std::function<bool(Cell)>& wanted) const {
-    return make_grid(corners, {tiles_.edge, tiles_.inner, tiles_.deep},
+    return make_grid(corners, {tiles_.edge, tiles_.inner, tiles_.deep, tiles_.sunken},
                      [&](Cell corner) { return wanted(corner) ? tile(corner) : TileGrid::Tile{}; });
 }
 

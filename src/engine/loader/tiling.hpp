@@ -19,19 +19,21 @@ constexpr Vec2 corner_tile_offset{-cell / 2.0, -cell / 2.0};
 /// The pictures of one world's terrain.
 struct TileSet {
     const Picture* edge = nullptr;      ///< ground against air
+    const Picture* sunken = nullptr;    ///< the same where water lies on it: silt in place of turf
     const Picture* inner = nullptr;     ///< the dark inside of the ground against its lit rim
     const Picture* deep = nullptr;      ///< the dark inside: any frame fits beside any other
+    const Picture* finds = nullptr;     ///< what lies buried there, whole cells in size: one a frame
     const Picture* wall = nullptr;      ///< back wall against air
     const Picture* platform = nullptr;  ///< left end, middle, right end, single
     const Picture* crack = nullptr;     ///< the hint on a cover
-    /// `edge`, `inner` and `wall` hold the 16 shapes once for each tile of a pattern of this size.
+    /// `edge`, `sunken`, `inner` and `wall` hold the 16 shapes once for each tile of a pattern of this size.
     Cell pattern{1, 1};
 };
 
 /// Picks the tiles for a set of ground cells.
 class GroundTiler {
 public:
-    GroundTiler(CellMask ground, const TileSet& tiles);
+    GroundTiler(CellMask ground, CellMask water, const TileSet& tiles);
 
     TileGrid::Tile tile(Cell corner) const;
     /// The tiles at those of the corners that are wanted.
@@ -39,6 +41,7 @@ public:
 
 private:
     CellMask ground_;
+    CellMask water_;
     CellMask buried_;  ///< ground with ground all around it
     TileSet tiles_;
 };
