@@ -52,7 +52,8 @@ public:
 
     void draw(Canvas& canvas) override {
         if (draw_s) canvas.picture(pic::sprite402, frame(), position() + mascot_offset);
-        canvas.picture(pic::sprite401, 0, position(), {.scale = logo_scale(room().view), .shader_white = flash > 0});
+        canvas.picture(pic::sprite401, 0, position(),
+                       {.scale = logo_scale(room().view), .shader_white = flash > 0});
         flash = std::max(0, flash - 1);
     }
 

@@ -159,7 +159,8 @@ BakedFont Studio::font(const std::string& name) const {
         header.word();
         const auto outline = header.option("outline");
         const FontStyle style{palette_.colour("white"), header.flag("bold"),
-                              outline ? palette_.colour(*outline) : clear, whole(header.number("scale", 1)), whole(header.number("tighten", 0))};
+                              outline ? palette_.colour(*outline) : clear, whole(header.number("scale", 1)),
+                              whole(header.number("tighten", 0))};
         header.finish();
         return make_font(name, typeface_, style);
     });

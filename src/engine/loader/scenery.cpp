@@ -30,7 +30,9 @@ LayerData read_layer(Value table, const Catalog& catalog) {
 TileSet read_tile_set(Value table, const Catalog& catalog) {
     table.allow({"edge", "sunken", "inner", "deep", "finds", "wall", "platform", "crack", "pattern"});
     const auto picture = [&](std::string_view key) { return &table[key].picture(catalog); };
-    const TileSet tiles{picture("edge"), picture("sunken"), picture("inner"), picture("deep"), picture("finds"), picture("wall"), picture("platform"), picture("crack"), table["pattern"].cell()};
+    const TileSet tiles{picture("edge"),     picture("sunken"), picture("inner"),
+                        picture("deep"),     picture("finds"),  picture("wall"),
+                        picture("platform"), picture("crack"),  table["pattern"].cell()};
     const int frames = tiles.pattern.column * tiles.pattern.row * corner_shapes;
     for (const Picture* sheet : {tiles.edge, tiles.sunken, tiles.inner, tiles.wall}) {
         if (tiles.pattern.row < 1 || sheet->frames != frames) {
