@@ -3,6 +3,8 @@
 #include "dev/commands.hpp"
 #include "dev/invariants.hpp"
 #include "dev/session.hpp"
+#include "hero/overlays.hpp"
+#include "hero/revival.hpp"
 
 namespace driftpop::command {
 namespace {
@@ -15,15 +17,17 @@ class Monkey {
 public:
     explicit Monkey(std::uint64_t seed) : random_(seed) {}
 
-    Input next(Vec2 overlay_size) {
+    Input next(Game& game) {
         if (--frames_left_ <= 0) {
             frames_left_ = random_.whole(1, chance(0.2) ? 90 : 15);
             change_keys();
-            change_touches(overlay_size);
+            change_touches(game.overlay_size);
             change_pad();
         }
         Input input = held_;
         if (chance(0.004)) input.results.push_back(stray_result());
+        // On a phone only this revives, and a stray result hardly ever hits on it in time.
+        if (game.room().has(kind::game_retry) && chance(0.005)) input.results.push_back(video_watched());
         return input;
     }
 
@@ -65,6 +69,10 @@ private:
         }
     }
 
+    static AsyncResult video_watched() {
+        return {AsyncResult::Channel::social, {{"id", ad_result_id}, {"type", "rewardedvideo_watched"}}};
+    }
+
     /// Any mixture of the keys that the services use, with values that fit and values that do not.
     AsyncResult stray_result() {
         using Channel = AsyncResult::Channel;
@@ -92,6 +100,21 @@ private:
     int frames_left_ = 0;
 };
 
+/// Counts how often something comes about, to show what a run without a finding has been through.
+class Occasions {
+public:
+    void note(bool happening) {
+        if (happening && !was_happening_) ++count_;
+        was_happening_ = happening;
+    }
+
+    int count() const { return count_; }
+
+private:
+    int count_ = 0;
+    bool was_happening_ = false;
+};
+
 }  // namespace
 
 void monkey(const MonkeyRequest& request) {
@@ -103,11 +126,15 @@ void monkey(const MonkeyRequest& request) {
     Monkey player(request.seed);
     std::optional<Session> session(std::in_place, assets, setup);
     int absence = 0;
+    Occasions pauses, deaths, revivals;
+    std::size_t results = 0;
     for (long frame = 1; frame <= request.frames; ++frame) {
         if (absence > longest_absence) session.emplace(assets, setup);
         std::optional<std::string> finding;
         try {
-            session->frame(player.next(session->game().overlay_size));
+            const Input input = player.next(session->game());
+            results += input.results.size();
+            session->frame(input);
             finding = broken_invariant(session->game());
         } catch (const std::exception& error) {
             finding = error.what();
@@ -116,9 +143,15 @@ void monkey(const MonkeyRequest& request) {
             throw std::runtime_error(fmt::format("{}, seed {}, frame {}: {}", session->room().name(),
                                                  request.seed, frame, *finding));
         }
-        absence = session->room().name() == setup.room->name ? 0 : absence + 1;
+        Room& room = session->room();
+        absence = room.name() == setup.room->name ? 0 : absence + 1;
+        pauses.note(room.has(kind::game_pause));
+        deaths.note(room.has(kind::game_retry));
+        const Revival* revival = room.first(kind::char_respawn);
+        revivals.note(revival && revival->char_add_hp);
     }
-    fmt::print("{}: no finding in {} frames\n", setup.room->name, request.frames);
+    fmt::print("{}: no finding in {} frames; pauses={} deaths={} revivals={} results={}\n", setup.room->name,
+               request.frames, pauses.count(), deaths.count(), revivals.count(), results);
 }
 
 }  // namespace driftpop::command
