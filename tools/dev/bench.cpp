@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 
 #include "baked/pictures.hpp"
 #include "core/room_numbers.hpp"
@@ -14,10 +14,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Processor time, so that whatever else the machine is doing hardly shows in the figures.
 double milliseconds_for(auto work) {
-    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t start = std::clock();
     work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
 std::vector<fs::path> all_playthroughs() {
