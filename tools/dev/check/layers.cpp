@@ -35,7 +35,8 @@ std::vector<Box> tiles_of(const LayerData& layer) {
     const TileGrid& grid = layer.grid;
     std::vector<Box> tiles;
     for (int i = 0; i < grid.columns * grid.rows; ++i) {
-        const Vec2 place(grid.first_column + i % grid.columns, grid.first_row + i / grid.columns);
+        const int row = i / grid.columns;
+        const Vec2 place(grid.first_column + i % grid.columns, grid.first_row + row);
         if (grid.tiles[i].sheet != 0) tiles.push_back(one_cell.moved(place * cell + layer.offset));
     }
     for (const Prop& prop : layer.props) tiles.push_back(one_cell.moved(prop.at + layer.offset));

@@ -43,7 +43,8 @@ int Chart::place_of(Vec2 at) const {
 }
 
 Vec2 Chart::point_of(int place) const {
-    return Vec2(place % columns_, place / columns_) * tile;
+    const int row = place / columns_;
+    return Vec2(place % columns_, row) * tile;
 }
 
 float Chart::cost(Vec2 at) const {
