@@ -167,7 +167,10 @@ void add_sweep(CLI::App& tool) {
         add(tool, "sweep", sweep, "Replay a recording to a frame, then try other waits before the same keys");
     add_room(app, request.room);
     app.add_option("--input", request.input, "The recording")->type_name("FILE")->required();
-    app.add_option("--from", request.from, "Frames of it to play first")->check(at_least(0))->required();
+    app.add_option("--from", request.from, "Frames of it to play first")
+        ->transform(decimal<long>())
+        ->check(at_least(0))
+        ->required();
     app.add_option("--then", request.then, "Keys after each wait, as a recording's lines joined by ';'")
         ->type_name("KEYS")
         ->required();
@@ -175,9 +178,11 @@ void add_sweep(CLI::App& tool) {
     app.add_option_function<std::string>("--waits", set_waits, "Frames of waiting to try (0..240/20)")
         ->type_name("A..B/STEP");
     app.add_option("--watch", request.watch, "Frames to watch after the keys")
+        ->transform(decimal<int>())
         ->check(at_least(0))
         ->capture_default_str();
-    app.add_option("--seed", request.seed, "In place of the recording's");
+    app.add_option("--seed", request.seed, "In place of the recording's")
+        ->transform(decimal<std::uint64_t>());
 }
 
 void add_bench(CLI::App& tool) {
