@@ -29,7 +29,7 @@ TEST(Camera, IgnoresAJumpRisesAfterALandingAndFollowsAFallAtOnce) {
 
 TEST(Camera, StaysInsideItsBounds) {
     Sandbox box;
-    box.start("size = [2048, 3000]\nlevel = true", "room_20");
+    box.start("size = [2048, 3008]\nlevel = true", "room_20");
     box.spawn("char", {2040, 2900});
     box.run();
     EXPECT_EQ(box.room().view.right(), 2048);
