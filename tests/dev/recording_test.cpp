@@ -29,5 +29,14 @@ TEST(Recording, NamesTheFileAndLineOfAMistake) {
     }
 }
 
+TEST(Recording, ReadsItsNumbersInDecimalAndRefusesWhatDoesNotFit) {
+    const Recording recording = parse_recording("seed 050\n010 -\n09 D", "run.keys");
+    EXPECT_EQ(recording.seed, 50);
+    EXPECT_EQ(recording.frames(), 19);
+    for (const char* seed : {"18446744073709551616", "-1", "0x10"}) {
+        EXPECT_THROW(parse_recording(std::string("seed ") + seed, "run.keys"), std::runtime_error) << seed;
+    }
+}
+
 }  // namespace
 }  // namespace driftpop

@@ -94,6 +94,14 @@ TEST_P(Riding, HeStaysPutOnIt) {
     EXPECT_GE(travel, ride.travel);
 }
 
+/// Each of them moves or goes away: a hero revived where he stood on it could fall a second time.
+TEST_P(Riding, HeRecordsNoRespawnPointOnIt) {
+    Boarded level(GetParam());
+    const Vec2 arrived = level.hero->respawn_point();
+    level.run(std::min(GetParam().frames, 200));
+    EXPECT_EQ(level.hero->respawn_point(), arrived);
+}
+
 TEST_P(Riding, HeCanJumpOffAtAnyMoment) {
     const Ride& ride = GetParam();
     for (int wait = 0; wait < std::min(ride.frames, 500); wait += 37) {
