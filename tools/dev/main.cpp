@@ -2,6 +2,7 @@
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 #include <array>
+#include <charconv>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -103,6 +104,51 @@ void add_pilot(CLI::App& tool) {
     app.add_flag("-v,--verbose", request.verbose, "Tell where and when each leg ends");
 }
 
+/// Reads "A..B/STEP", or "A..B" by 20, or one wait "A".
+WaitRange parse_waits(const std::string& text) {
+    WaitRange waits;
+    const auto number = [&](std::string_view part) {
+        int value = 0;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (error != std::errc() || end != part.data() + part.size() || value < 0) {
+            throw CLI::ValidationError("--waits", "'" + text + "' is not A..B/STEP in frames");
+        }
+        return value;
+    };
+    const std::string_view all = text;
+    const std::size_t dots = all.find("..");
+    const std::size_t slash = all.find('/');
+    if (dots == all.npos) {
+        waits.first = waits.last = number(all);
+        return waits;
+    }
+    waits.first = number(all.substr(0, dots));
+    waits.last = number(all.substr(dots + 2, slash == all.npos ? all.npos : slash - dots - 2));
+    if (slash != all.npos) waits.step = number(all.substr(slash + 1));
+    if (waits.step < 1 || waits.last < waits.first) {
+        throw CLI::ValidationError("--waits", "'" + text + "' needs A <= B and a STEP of 1 or more");
+    }
+    return waits;
+}
+
+void add_sweep(CLI::App& tool) {
+    auto [app, request] =
+        add(tool, "sweep", sweep, "Replay a recording to a frame, then try other waits before the same keys");
+    add_room(app, request.room);
+    app.add_option("--input", request.input, "The recording")->type_name("FILE")->required();
+    app.add_option("--from", request.from, "Frames of it to play first")->check(at_least(0))->required();
+    app.add_option("--then", request.then, "Keys after each wait, as a recording's lines joined by ';'")
+        ->type_name("KEYS")
+        ->required();
+    const auto set_waits = [&waits = request.waits](const std::string& text) { waits = parse_waits(text); };
+    app.add_option_function<std::string>("--waits", set_waits, "Frames of waiting to try (0..240/20)")
+        ->type_name("A..B/STEP");
+    app.add_option("--watch", request.watch, "Frames to watch after the keys")
+        ->check(at_least(0))
+        ->capture_default_str();
+    app.add_option("--seed", request.seed, "In place of the recording's");
+}
+
 void add_bench(CLI::App& tool) {
     auto [app, request] = add(tool, "bench", bench, "Time every playthrough, without and with drawing");
     app.add_option("RECORDING", request.recordings, "Only these, each named after its room");
@@ -112,7 +158,7 @@ void obey(int argc, char** argv) {
     CLI::App tool("Tools for those who make Driftpop.", "driftpop-dev");
     tool.require_subcommand(1);
     for (const auto add_command :
-         {add_run, add_check_rooms, add_picture, add_sheet, add_monkey, add_pilot, add_bench}) {
+         {add_run, add_check_rooms, add_picture, add_sheet, add_monkey, add_pilot, add_sweep, add_bench}) {
         add_command(tool);
     }
     try {

@@ -17,6 +17,8 @@ constexpr double bounce_speed = 3.9;
 constexpr double stomp_speed = 3.4;
 constexpr double settling_speed = 0.3;  // units a frame by which he may outrun the ground and still stand
 
+}  // namespace
+
 std::string_view culprit(Room& room, const Box& hero) {
     const Kind* const suspects[] = {&kind::watter_a, &kind::obj_boss, &kind::obj_dog, &kind::trap_spine};
     for (const double reach : {0, 6}) {
@@ -28,8 +30,6 @@ std::string_view culprit(Room& room, const Box& hero) {
     }
     return "a shot or a crush";
 }
-
-}  // namespace
 
 Box Watch::box() const {
     return Hero::own_box.moved(position);

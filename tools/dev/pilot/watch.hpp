@@ -9,7 +9,15 @@ namespace driftpop {
 class Session;
 }
 
+namespace driftpop {
+class Room;
+}
+
 namespace driftpop::pilot {
+
+/// What most likely hurt a hero with this box: water, a boss, an enemy or a hazard by its kind's
+/// name, else "a shot or a crush".
+std::string_view culprit(Room& room, const Box& hero);
 
 /// What the hero's box has to touch.
 struct Target {
