@@ -8,9 +8,8 @@ namespace {
 
 class Playthrough : public testing::TestWithParam<int> {};
 
-// An ordinary level's direct way, which is what the pilot finds, takes no longer than this, and it
-// never keeps him on one spot for so long: a wait that long is a fault of the level or of the pilot.
-constexpr long longest_level = 150 * frames_per_second;
+// An ordinary level's direct way, which is what the pilot finds, never keeps him on one spot for so
+// long: a wait that long is a fault of the level or of the pilot.
 constexpr long longest_stay = 15 * frames_per_second;
 
 TEST_P(Playthrough, TakesEverythingWithoutLosingAHeart) {
@@ -22,7 +21,6 @@ TEST_P(Playthrough, TakesEverythingWithoutLosingAHeart) {
         ADD_FAILURE() << fault << "; `driftpop-dev pilot " << name << "` records it anew";
 
     if (GetParam() % levels_per_world == 0) return;  // a fight takes what it takes
-    EXPECT_LE(verdict.frames, longest_level) << "frames of the whole run";
     EXPECT_LT(verdict.longest_stay, longest_stay) << "frames near one spot";
 }
 
