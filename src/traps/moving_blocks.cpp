@@ -76,7 +76,6 @@ public:
     }
 
 protected:
-protected:
     MovingBlock(const Constants& row, Axis axis, double base_slack)
         : row_(row), law_{axis, static_cast<double>(row.first_target)}, trap_base_(*this, base_slack) {}
 

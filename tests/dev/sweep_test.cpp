@@ -44,5 +44,36 @@ TEST(Sweep, FindsTheWaitsThatCostAHeart) {
     EXPECT_THROW(command::sweep(request), std::runtime_error) << "past the recording's end";
 }
 
+TEST(Sweep, TellsForHowLongWhatHurtHimWasInSight) {
+    const auto folder = std::filesystem::path(testing::TempDir()) / "sweep_spikes";
+    std::filesystem::create_directories(folder);
+    write(folder / "room_1.toml", R"(
+size = [512, 256]
+level = true
+[[sketch]]
+at = [0, 10]
+floor = true
+rows = '''
+..S.....^..o
+################
+################
+'''
+)");
+    write(folder / "run.keys", "seed 1\n120 -\n");
+    const command::SweepRequest request{.room = (folder / "room_1.toml").string(),
+                                        .input = (folder / "run.keys").string(),
+                                        .from = 120,
+                                        .then = "80 D",
+                                        .waits = {30, 30, 1}};
+
+    testing::internal::CaptureStdout();
+    EXPECT_THROW(command::sweep(request), std::runtime_error);
+    const std::string told = testing::internal::GetCapturedStdout();
+    // The spikes stand in view from the start: 120 frames, the wait and his walk to them.
+    EXPECT_NE(told.find("in_sight="), std::string::npos) << told;
+    const long in_sight = std::stol(told.substr(told.find("in_sight=") + 9));
+    EXPECT_GT(in_sight, 150) << told;
+}
+
 }  // namespace
 }  // namespace driftpop

@@ -42,9 +42,7 @@ template <class Integer>
 CLI::Validator decimal() {
     return {[](std::string& text) {
                 try {
-                    const char* expected =
-                        std::is_signed_v<Integer> ? "a whole number" : "a whole number, 0 or more";
-                    text = std::to_string(parse_number<Integer>(text, expected));
+                    text = std::to_string(parse_number<Integer>(text, "a whole number"));
                     return std::string();
                 } catch (const std::invalid_argument& error) {
                     return std::string(error.what());

@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
+#include "core/actor.hpp"
+#include "core/level_kinds.hpp"
 #include "dev/commands.hpp"
 #include "dev/pilot/watch.hpp"
 #include "dev/session.hpp"
+#include "hero/boss_state.hpp"
+#include "hero/enemy.hpp"
+#include "hero/hazard.hpp"
 #include "hero/hero.hpp"
 #include "hero/overlays.hpp"
 #include "hero/revival.hpp"
@@ -13,12 +19,56 @@
 namespace driftpop::command {
 namespace {
 
+/// For how long each thing that can hurt has been in view without a break.
+class Sightings {
+public:
+    /// Call it after every frame.
+    void update(Room& room, long frame) {
+        std::erase_if(seen_, [&](const Sighting& sighting) {
+            return !sighting.instance || !sighting.instance->is_awake() || !in_view(room, *sighting.instance);
+        });
+        const Kind* const harmful[] = {&kind::obj_boss, &kind::obj_dog, &kind::trap_spine};
+        for (const Kind* kind : harmful) {
+            for (Instance* instance : room.all(*kind)) {
+                if (in_view(room, *instance) && !since(instance)) seen_.push_back({instance, frame});
+            }
+        }
+    }
+
+    /// The frame since which it has been in view, if it is.
+    std::optional<long> since(const Instance* instance) const {
+        for (const Sighting& sighting : seen_) {
+            if (sighting.instance.get() == instance) return sighting.since;
+        }
+        return std::nullopt;
+    }
+
+private:
+    struct Sighting {
+        Handle<> instance;
+        long since = 0;
+    };
+
+    /// Any corner of its box counts: a long bar is in sight as soon as its tip is.
+    static bool in_view(Room& room, const Instance& instance) {
+        const Box box = instance.box();
+        for (const Vec2 corner : {Vec2{box.left, box.top}, Vec2{box.right, box.top},
+                                  Vec2{box.left, box.bottom}, Vec2{box.right, box.bottom}, box.middle()}) {
+            if (On_Screen(room, corner)) return true;
+        }
+        return false;
+    }
+
+    std::vector<Sighting> seen_;
+};
+
 /// What came of one wait.
 struct Trial {
     int wait = 0;  // frames
     int hearts_lost = 0;
     std::optional<long> hurt_after;  ///< frames from the end of the recording's part to the first loss
     std::string_view hurt_by;
+    std::optional<long> in_sight;  ///< frames for which what hurt him had been in view
     bool revived = false;
     bool failed = false;       ///< the level-failed overlay opened
     std::optional<Vec2> hero;  ///< where he ended, if in play
@@ -33,8 +83,12 @@ Recording parse_keys(const std::string& keys) {
 Trial try_wait(const Assets& assets, const SessionSetup& setup, const SweepRequest& request,
                const Recording& recording, const Recording& then, int wait) {
     Session session(assets, setup);
+    Sightings sightings;
     Playback lead_in(recording);
-    for (long frame = 0; frame < request.from; ++frame) session.frame(lead_in.next());
+    for (long frame = 0; frame < request.from; ++frame) {
+        session.frame(lead_in.next());
+        sightings.update(session.room(), session.frames());
+    }
 
     Recording trial_keys;
     trial_keys.append({}, wait);
@@ -54,8 +108,15 @@ Trial try_wait(const Assets& assets, const SessionSetup& setup, const SweepReque
         const int lost = session.hearts_lost() - lost_before;
         if (lost > 0 && !trial.hurt_after) {
             trial.hurt_after = after;
-            if (last_seen) trial.hurt_by = pilot::culprit(room, Hero::own_box.moved(*last_seen));
+            if (last_seen) {
+                const Box box = Hero::own_box.moved(*last_seen);
+                trial.hurt_by = pilot::culprit(room, box);
+                if (const std::optional<long> since = sightings.since(pilot::culprit_instance(room, box))) {
+                    trial.in_sight = session.frames() - *since;
+                }
+            }
         }
+        sightings.update(room, session.frames());
         trial.hearts_lost = lost;
         trial.revived = trial.revived || room.has(kind::char_respawn);
         trial.failed = trial.failed || room.has(kind::game_retry);
@@ -71,6 +132,7 @@ std::string describe(const Trial& trial) {
         text += "safe";
     } else {
         text += fmt::format("lost={} after={} by={}", trial.hearts_lost, *trial.hurt_after, trial.hurt_by);
+        if (trial.in_sight) text += fmt::format(" in_sight={}", *trial.in_sight);
     }
     if (trial.revived) text += " revived";
     if (trial.failed) text += " failed";

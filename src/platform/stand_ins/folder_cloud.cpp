@@ -39,17 +39,22 @@ CloudQuirks read_cloud_quirks(const toml::table& answers, Log& log) {
     for (const auto& [name, value] : *cloud) {
         const std::string_view key = name.str();
         if (key == "download_status") {
-            if (const auto status = value.value<double>(); status && value.is_number()) {
-                quirks.download_status = *status;
+            if (value.is_number()) {
+                quirks.download_status = *value.value<double>();
             } else if (value.value<std::string>() == "none") {
                 quirks.omits_status = true;
             } else {
                 refuse(value, key, "a number or \"none\"");
             }
-        } else if (key == "result_string" && value.is_boolean()) {
-            quirks.omits_copy = !*value.value<bool>();
-        } else if (key == "sign_in_fails" && value.is_boolean()) {
-            quirks.sign_in_fails = *value.value<bool>();
+        } else if (key == "result_string" || key == "sign_in_fails") {
+            const std::optional<bool> flag = value.value_exact<bool>();
+            if (!flag) {
+                refuse(value, key, "true or false");
+            } else if (key == "result_string") {
+                quirks.omits_copy = !*flag;
+            } else {
+                quirks.sign_in_fails = *flag;
+            }
         } else if (key == "stray_result") {
             const auto stray = value.value<std::string>();
             if (stray == "another request") {
@@ -59,8 +64,6 @@ CloudQuirks read_cloud_quirks(const toml::table& answers, Log& log) {
             } else {
                 refuse(value, key, "\"another request\" or \"no id\"");
             }
-        } else if (key == "result_string" || key == "sign_in_fails") {
-            refuse(value, key, "true or false");
         } else {
             refuse(value, key, "not a setting of the cloud");
         }
@@ -96,8 +99,8 @@ int FolderCloud::upload(std::string_view /*description*/, std::string_view text)
 int FolderCloud::download() {
     using enum CloudQuirks::Stray;
     if (quirks_.stray == another_request) {
-        setup_.post(
-            {AsyncResult::Channel::cloud, {{"id", ++last_id_ + 0.0}, {"status", cloud_status::done}}});
+        setup_.post({AsyncResult::Channel::cloud,
+                     {{"id", static_cast<double>(++last_id_)}, {"status", cloud_status::done}}});
     } else if (quirks_.stray == without_id) {
         setup_.post({AsyncResult::Channel::cloud, {{"status", cloud_status::done}}});
     }

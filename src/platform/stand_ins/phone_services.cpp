@@ -168,13 +168,8 @@ private:
                 const toml::node_view value = stored.is_array() ? stored[n]
                                               : n == 0          ? stored
                                                                 : decltype(stored){};
-                if (const auto number = value.value_exact<double>())
-                    answer.entries.emplace_back(key, *number);
-                if (const auto integer = value.value_exact<std::int64_t>()) {
-                    answer.entries.emplace_back(key, static_cast<double>(*integer));
-                }
-                if (const auto text = value.value_exact<std::string>())
-                    answer.entries.emplace_back(key, *text);
+                if (value.is_number()) answer.entries.emplace_back(key, *value.value<double>());
+                if (value.is_string()) answer.entries.emplace_back(key, *value.value<std::string>());
             }
             if (answer.entries.empty()) return;
             post_(std::move(answer));
