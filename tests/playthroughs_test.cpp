@@ -8,12 +8,20 @@ namespace {
 
 class Playthrough : public testing::TestWithParam<int> {};
 
+// An ordinary level's direct way, which is what the pilot finds, never keeps him on one spot for so
+// long: a wait that long is a fault of the level or of the pilot.
+constexpr long longest_stay = 15 * frames_per_second;
+
 TEST_P(Playthrough, TakesEverythingWithoutLosingAHeart) {
     const Assets assets;
     const std::string name = room_name(room_number::of_level(GetParam()));
     const Recording recording = read_recording(DRIFTPOP_PLAYTHROUGHS "/" + name + ".keys");
-    for (const std::string& fault : pilot::judge(assets, assets.rooms()(name), recording).faults)
+    const pilot::Verdict verdict = pilot::judge(assets, assets.rooms()(name), recording);
+    for (const std::string& fault : verdict.faults)
         ADD_FAILURE() << fault << "; `driftpop-dev pilot " << name << "` records it anew";
+
+    if (GetParam() % levels_per_world == 0) return;  // a fight takes what it takes
+    EXPECT_LT(verdict.longest_stay, longest_stay) << "frames near one spot";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Playthrough, testing::Range(1, level_count + 1),
