@@ -11,6 +11,8 @@ class Playthrough : public testing::TestWithParam<int> {};
 // An ordinary level's direct way, which is what the pilot finds, never keeps him on one spot for so
 // long: a wait that long is a fault of the level or of the pilot.
 constexpr long longest_stay = 15 * frames_per_second;
+// Its star, chests and coins along the way included, an ordinary level's playthrough takes no longer.
+constexpr long longest_run = 150 * frames_per_second;
 
 TEST_P(Playthrough, TakesEverythingWithoutLosingAHeart) {
     const Assets assets;
@@ -22,6 +24,7 @@ TEST_P(Playthrough, TakesEverythingWithoutLosingAHeart) {
 
     if (GetParam() % levels_per_world == 0) return;  // a fight takes what it takes
     EXPECT_LT(verdict.longest_stay, longest_stay) << "frames near one spot";
+    EXPECT_LE(recording.frames(), longest_run) << "frames in all";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Playthrough, testing::Range(1, level_count + 1),
