@@ -19,18 +19,32 @@
 namespace driftpop::command {
 namespace {
 
-/// For how long each thing that can hurt has been in view without a break.
+/// For how long each thing that can hurt has been in view without a break. A thing that changes form,
+/// such as a dormant block that starts to fall, is replaced by a new instance where it was: the new one
+/// has been in view as long as the old.
 class Sightings {
 public:
     /// Call it after every frame.
     void update(Room& room, long frame) {
-        std::erase_if(seen_, [&](const Sighting& sighting) {
-            return !sighting.instance || !sighting.instance->is_awake() || !in_view(room, *sighting.instance);
+        std::vector<Sighting> gone;
+        std::erase_if(seen_, [&](Sighting& sighting) {
+            if (!sighting.instance) gone.push_back(sighting);
+            const bool seen =
+                sighting.instance && sighting.instance->is_awake() && in_view(room, *sighting.instance);
+            if (seen) sighting.box = sighting.instance->box();
+            return !seen;
         });
         const Kind* const harmful[] = {&kind::obj_boss, &kind::obj_dog, &kind::trap_spine};
         for (const Kind* kind : harmful) {
             for (Instance* instance : room.all(*kind)) {
-                if (in_view(room, *instance) && !since(instance)) seen_.push_back({instance, frame});
+                if (!in_view(room, *instance) || since(instance)) continue;
+                const Box box = instance->box();
+                long first = frame;
+                for (const Sighting& before : gone) {
+                    if (overlap(before.box.grown(successor_reach), box))
+                        first = std::min(first, before.since);
+                }
+                seen_.push_back({instance, first, box});
             }
         }
     }
@@ -47,7 +61,10 @@ private:
     struct Sighting {
         Handle<> instance;
         long since = 0;
+        Box box;  ///< where it was last seen
     };
+
+    static constexpr double successor_reach = 8;  // units between a thing and what it turns into
 
     /// Any corner of its box counts: a long bar is in sight as soon as its tip is.
     static bool in_view(Room& room, const Instance& instance) {
