@@ -9,7 +9,11 @@ namespace {
 /// What a spider is like in all its forms. Its position is the top left corner of its web's cell.
 class Spider : public Creature {
 public:
-    Spider() : Creature({&pic::spr_spider_caught, Flash::faces_right, {8, 12}, {9, 12}}) {}
+    /// A bouble shows a spider round its body, which hangs below its position.
+    static constexpr Vec2 body_capture{9, 12};
+
+    explicit Spider(Vec2 capture_offset = body_capture)
+        : Creature({&pic::spr_spider_caught, Flash::faces_right, {8, 12}, capture_offset}) {}
 
     void create() override {
         y_set = y;
@@ -81,6 +85,9 @@ private:
 /// Sleeps until its zone comes into view, so that a spider's rhythm starts when the hero is near.
 class SleepingSpider : public Spider {
 public:
+    /// Caught before it has woken, it is shown above its position as any other enemy.
+    SleepingSpider() : Spider({0, -8}) {}
+
     void create() override {
         Spider::create();
         set_timer(next_move, random().whole(10, 100));

@@ -16,9 +16,11 @@ void Controls::update_keys(const Input& input) {
     held_before_ = held_;
     held_ = keyboard_ = input.keys;
     for (Area& area : touch_keys_) {
-        if (area.touched) releasable.set(area.code);
-        area.touched =
-            std::ranges::any_of(input.touches, [&](Vec2 finger) { return area.rect.contains(finger); });
+        // A key that falls silent under a finger is not let go, as one that is taken away.
+        const bool live = area.is_live();
+        if (area.touched && live) releasable.set(area.code);
+        area.touched = live && std::ranges::any_of(input.touches,
+                                                   [&](Vec2 finger) { return area.rect.contains(finger); });
         if (area.touched) held_.set(area.code);
     }
     released_ = releasable & ~held_;
@@ -35,8 +37,10 @@ void Controls::update_pointer(const Input& input) {
     }
 }
 
-TouchKey Controls::add_touch_key(KeyCode code, const Rect& area) {
-    return touch_keys_.emplace_back(Area{TouchKey{++touch_keys_added_}, code, area}).key;
+TouchKey Controls::add_touch_key(KeyCode code, const Rect& area, const Instance* owner) {
+    std::optional<Handle<const Instance>> kept;
+    if (owner) kept = owner;
+    return touch_keys_.emplace_back(Area{TouchKey{++touch_keys_added_}, code, area, kept}).key;
 }
 
 void Controls::remove_touch_key(TouchKey& key) {

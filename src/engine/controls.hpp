@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/input.hpp"
+#include "engine/instance.hpp"
 
 namespace driftpop {
 
@@ -19,8 +20,9 @@ public:
     bool pressed(KeyCode code) const { return held_[code] && !held_before_[code]; }
     bool released(KeyCode code) const { return released_[code]; }
 
-    /// `area` is in overlay pixels.
-    TouchKey add_touch_key(KeyCode code, const Rect& area);
+    /// `area` is in overlay pixels. A key with an owner raises nothing while its owner is not awake,
+    /// so that what lies under a frozen level's keys is left to the overlay over it.
+    TouchKey add_touch_key(KeyCode code, const Rect& area, const Instance* owner = nullptr);
     /// Leaves `key` naming none. A key that is taken from under a finger does not count as released.
     void remove_touch_key(TouchKey& key);
     void remove_touch_keys() { touch_keys_.clear(); }
@@ -44,7 +46,10 @@ private:
         TouchKey key;
         KeyCode code;
         Rect rect;
+        std::optional<Handle<const Instance>> owner;
         bool touched = false;
+
+        bool is_live() const { return !owner || (*owner && (*owner)->is_awake()); }
     };
 
     static bool is_slot(int slot) { return slot >= 0 && slot < pad_slots; }

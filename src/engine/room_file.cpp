@@ -1,5 +1,6 @@
 #include "engine/room_file.hpp"
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -25,7 +26,11 @@ fs::path source_common_folder() {
 loader::CellRect cells_in(Value size) {
     const Vec2 units = size.size();
     if (units.x > largest_room || units.y > largest_room) size.fail("the room is too large");
-    return {0, 0, static_cast<int>(std::ceil(units.x / cell)), static_cast<int>(std::ceil(units.y / cell))};
+    // Walls, sketches and scenery are laid in whole cells, and a part cell would reach out of the room.
+    if (std::fmod(units.x, cell) != 0 || std::fmod(units.y, cell) != 0) {
+        size.fail(fmt::format("a room's size is a whole number of cells, {} units each", cell));
+    }
+    return {0, 0, static_cast<int>(units.x / cell), static_cast<int>(units.y / cell)};
 }
 
 Value world_of(Value room, Value worlds) {

@@ -56,15 +56,15 @@ void Hero::add_movement_keys() {
     for (std::size_t i = 0; i < movement_keys_.size(); ++i) {
         const KeyCode code = KeyLayout::codes[i];
         controls().remove_touch_key(movement_keys_[i]);
-        movement_keys_[i] = controls().add_touch_key(code, layout_.touch_area(code));
+        movement_keys_[i] = controls().add_touch_key(code, layout_.touch_area(code), this);
     }
 }
 
 /// Over the two icons that the heads-up display draws in the top right corner.
 void Hero::add_icon_keys() const {
     const double right = game().overlay_size.x;
-    controls().add_touch_key(pause_key, {right - 60, 0, 60, 60});
-    controls().add_touch_key(editor_key, {right - 177, 0, 96, 60});
+    controls().add_touch_key(pause_key, {right - 60, 0, 60, 60}, this);
+    controls().add_touch_key(editor_key, {right - 177, 0, 96, 60}, this);
 }
 
 void Hero::choose_gamepad() {

@@ -84,12 +84,12 @@ namespace kind {
 constinit const Kind& char_death = death_animation;
 constinit const Kind& char_keep_secret = hero_marker;
 constinit const KindOf<Revival> char_respawn{
-    "char_respawn", {.depth = -20, .traits = trait::never_suspended, .hidden = true}};
+    "char_respawn", {.depth = Revival::shown_depth, .traits = trait::never_suspended, .hidden = true}};
 constinit const KindOf<RestoredByRevival> restored_by_revival{"restored_by_revival"};
 }  // namespace kind
 
 Revival& start_revival(const Hero& hero) {
-    Revival& revival = hero.room().spawn(kind::char_respawn, hero.respawn_point());
+    Revival& revival = hero.room().spawn(kind::char_respawn, hero.respawn_point(), hero.depth);
     revival.face(hero.facing());
     return revival;
 }
@@ -116,6 +116,7 @@ void Revival::on_timer(int /*id*/) {
 
 void Revival::step() {
     if (!active) return;
+    depth = shown_depth;
     Rect& view = room().view;
     const Vec2 way = view_target_ - view.corner();
     const Vec2 pan{std::clamp(way.x, -pan_speed, pan_speed), std::clamp(way.y, -pan_speed, pan_speed)};

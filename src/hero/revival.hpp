@@ -18,6 +18,9 @@ public:
 
     bool char_add_hp = false;  ///< it also gives him two hearts
 
+    /// It waits at the hero's depth and comes in front of him once the camera starts to pan.
+    static constexpr int shown_depth = -20;
+
 private:
     bool active = false;  ///< the wait is over
     Vec2 view_target_;

@@ -51,10 +51,7 @@ extern const KindOf<SingleCoinBrick> trap_brick_coin;
 }  // namespace kind
 
 constexpr KindDef BumpBrick::def(const Picture& look) {
-    return Brick::def(look)
-        .under(kind::bump_brick)
-        .with(fixed_body)
-        .with(trait::always_solid | trait::static_ground);
+    return Brick::def(look).under(kind::bump_brick).with(fixed_body).with(trait::static_ground);
 }
 
 }  // namespace driftpop

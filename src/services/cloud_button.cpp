@@ -35,7 +35,11 @@ public:
 private:
     const CloudSave& cloud() const { return *game().services.cloud; }
     Vec2 corner() const { return {globals().width - from_right_edge, 0}; }
-    bool takes_input() const { return globals().gui_controll && !room().has(kind::obj_googleplay_logout); }
+    /// The sign-in overlay leaves the screen its input while it waits, but one at a time is enough.
+    bool takes_input() const {
+        return globals().gui_controll && !room().has(kind::obj_googleplay_logout) &&
+               !room().has(kind::obj_googleplay_loin);
+    }
 
     ButtonKeys keys_;
     bool invites_ = false;  ///< it opens the overlay as soon as no other dialog is in the way

@@ -22,7 +22,6 @@ constexpr std::string_view question =
 class SignInOverlay : public Actor {
 public:
     void create() override {
-        globals().gui_controll = false;
         game().services.cloud->sign_in();
         request_download(game());
     }
@@ -33,6 +32,15 @@ public:
         } else if (state_ == State::asking && result.number("id") == question_id_) {
             result.number("status") == 1 ? take_cloud_save() : keep_local_save();
         }
+    }
+
+    /// A dialog of the screen may have been opened while it waited, and could lead away after a restore.
+    void step() override {
+        if (state_ != State::newer || !globals().gui_controll) return;
+        // Under a closing wipe, the room would end between a restore and its reload.
+        if (room().has(kind::back_out_end_room_go_to)) return end_with({});
+        question_id_ = game().services.system->ask(question);
+        enter(State::asking);
     }
 
     void on_timer(int id) override {
@@ -49,18 +57,19 @@ public:
 
 private:
     enum Timer { panel_timer, reload_timer };
-    enum class State { waiting, asking, restored };
+    enum class State {
+        waiting,
+        newer,  ///< the copy is newer, and the question comes as soon as the screen takes input
+        asking,
+        restored,
+    };
 
     void on_download(const Download& download) {
         using enum Download::Outcome;
         if (state_ != State::waiting || download.outcome == unrelated || download.outcome == pending) return;
-        const bool is_newer =
-            download.outcome == copy && stage_cloud_copy(game().files, game().log, download.text);
-        // Under a closing wipe, the room would end between a restore and its reload.
-        if (is_newer && !room().has(kind::back_out_end_room_go_to)) {
+        if (download.outcome == copy && stage_cloud_copy(game().files, game().log, download.text)) {
             set_timer(panel_timer, 0);
-            question_id_ = game().services.system->ask(question);
-            enter(State::asking);
+            state_ = State::newer;
         } else {
             set_timer(panel_timer, reading_time);
         }
@@ -85,12 +94,17 @@ private:
     }
 
     /// From the question to the reload nobody may leave: the next screen would save the old coins and
-    /// stars, which are still in memory, over the restored ones.
+    /// stars, which are still in memory, over the restored ones. Before and after, the screen under it
+    /// goes on, so that a service that never answers holds nobody up.
     void enter(State state) {
+        const bool held = holds_the_screen(state_);
         state_ = state;
-        room().takes_input = state == State::waiting;
-        globals().gui_controll = false;
+        room().takes_input = !holds_the_screen(state);
+        // It asks only while the screen takes input, and gives that back after a No.
+        if (held != holds_the_screen(state)) globals().gui_controll = !holds_the_screen(state);
     }
+
+    static bool holds_the_screen(State state) { return state == State::asking || state == State::restored; }
 
     State state_ = State::waiting;
     int question_id_ = 0;

@@ -136,6 +136,7 @@ void Float::step() {
     if (up_ && room().meets(kind::block_stop_trap, top_line(box(), row_.stop_reach))) {
         up_ = false;
         body().set_velocity_y(0);
+        am_.remove();  // a rider high enough gets a new one below
         if (Hero* hero = rider()) hero->body().set_velocity_y(-toss_speed);
     }
     am_.keep(trap_float_base);

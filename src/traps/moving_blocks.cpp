@@ -1,3 +1,4 @@
+#include "traps/moving_blocks.hpp"
 #include "baked/traps.hpp"
 #include "core/level_kinds.hpp"
 #include "traps/kinds.hpp"
@@ -34,6 +35,8 @@ constexpr KindOf<ShuttleBase> trap_block_base{"trap_block_base", base.with(Box{0
 constexpr KindOf<Instance> trap_block_base_up{"trap_block_base_up",
                                               base.with(pic::spr_block_lift).with(trait::static_ground)};
 
+const Kind* master_kind_of(const Kind& slave);
+
 /// A one-way platform that runs between stop markers, or mirrors the master that drives it.
 class MovingBlock : public Actor {
 public:
@@ -43,14 +46,43 @@ public:
         bool feeds_base = true;  ///< else a base gets the block's motion only when it is made
     };
 
+    std::vector<Dock> docks() {
+        MovingBlock* master = is_slave() ? master_in_room() : this;
+        if (!master) return {};
+        // A slave that is not fed hands its motion to its base once, and the base then turns by itself.
+        const bool mirrors = is_slave() && master->row_.feeds_base;
+        const MovingBlock& runner = mirrors ? *master : *this;
+        StopMarkerLaw law = is_slave() && !mirrors ? master->law_.mirrored() : runner.law_;
+        const int mirror = mirrors ? -1 : 1;
+
+        constexpr int longest_way = 20000;  // frames; far more than a crossing of the widest room takes
+        constexpr std::size_t rests = 4;    // the first leg may start from anywhere between the markers
+        std::vector<Dock> found;
+        Vec2 shift{};
+        int heading = 0;
+        for (int frame = 0; frame < longest_way && found.size() < rests; ++frame) {
+            law.step(room(), runner.feelers(runner.box().moved(shift)));
+            shift = shift + law.velocity();
+            const int now = sign(law.speed);
+            if (heading == 0) {
+                heading = now;
+            } else if (now != heading) {
+                found.push_back({box().moved(shift * mirror), law.axis == Axis::y, heading * mirror});
+                heading = -heading;
+            }
+        }
+        if (found.size() > 2) found.erase(found.begin(), found.end() - 2);
+        return found;
+    }
+
 protected:
     MovingBlock(const Constants& row, Axis axis, double base_slack)
         : row_(row), law_{axis, static_cast<double>(row.first_target)}, trap_base_(*this, base_slack) {}
 
     bool is_slave() const { return row_.first_target == 0; }
 
-    void run(const Box& feelers) {
-        if (!is_slave()) law_.step(room(), feelers);
+    void run() {
+        if (!is_slave()) law_.step(room(), feelers(box()));
         move_by(law_);
         if (!row_.slave) return;
         for (Instance* slave : room().all(*row_.slave)) {
@@ -63,7 +95,15 @@ protected:
     StandableBase trap_base_;
 
 private:
+    /// The lines that feel for markers are the edges of this box.
+    virtual Box feelers(const Box& own) const = 0;
     virtual void feed_base() = 0;
+
+    MovingBlock* master_in_room() {
+        const Kind* master = master_kind_of(kind());
+        if (!master || !room().has(*master)) return nullptr;
+        return static_cast<MovingBlock*>(room().all(*master).front());
+    }
 
     void move_by(const StopMarkerLaw& law) {
         law_ = law;
@@ -90,9 +130,10 @@ private:
 
     void work() {
         if (trap_base_.keep(trap_block_base)) feed_base();
-        run(box());
+        run();
     }
 
+    Box feelers(const Box& own) const override { return own; }
     void feed_base() override { static_cast<ShuttleBase*>(trap_base_.get())->take_over(law_); }
 };
 
@@ -103,13 +144,16 @@ public:
 
     void step() override {
         if (Instance* made = trap_base_.keep(trap_block_base_up)) made->image_index = image_index;
-        const Box own = box();
-        run({own.left, own.top - feeler_reach, own.right, own.top + feeler_reach});
+        run();
         visible = !trap_base_;
     }
 
 private:
     static constexpr double feeler_reach = 16;  // units above and below its top edge
+
+    Box feelers(const Box& own) const override {
+        return {own.left, own.top - feeler_reach, own.right, own.top + feeler_reach};
+    }
 
     void feed_base() override { trap_base_.follow(); }
 };
@@ -135,7 +179,19 @@ constexpr KindOf<Shuttle> shuttles[] = {
 constexpr KindOf<Lift> trap_block_go_down{"trap_block_go_down", lift};
 constexpr KindOf<Lift> trap_block_go_up{"trap_block_go_up", lift, {-1, &trap_block_go_down}};
 
+const Kind* master_kind_of(const Kind& slave) {
+    for (const auto& master : shuttles) {
+        if (master.constants.slave == &slave) return &master;
+    }
+    return &slave == &trap_block_go_down ? &trap_block_go_up : nullptr;
+}
+
 }  // namespace
+
+std::vector<Dock> docks_of(Instance& block) {
+    auto* moving = dynamic_cast<MovingBlock*>(&block);
+    return moving ? moving->docks() : std::vector<Dock>{};
+}
 
 void add_moving_blocks(Catalog& catalog) {
     catalog.add(shuttles, trap_block_go_leftA, trap_block_go_leftA1, trap_block_go_right_pair,

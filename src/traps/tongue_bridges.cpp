@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "baked/traps.hpp"
 #include "hero/one_way_platform.hpp"
 #include "traps/kinds.hpp"
@@ -6,23 +8,29 @@
 namespace driftpop {
 namespace {
 
-/// The end of a tongue. It lays a bridge on its way out to the wall and takes it up on its way back.
+/// The end of a tongue. It lays a bridge on its way out to the wall and takes it up on its way back:
+/// every piece that it laid, and no other platform.
 class TongueTip : public Actor {
 public:
     void step() override;
     void on_timer(int /*id*/) override { go_back_ = true; }
+    /// Whatever is left of the bridge goes with it.
+    void on_remove() override;
 
     double x_set = 0;  ///< where the next piece of the bridge goes
 
 private:
     void stretch();
     void pull_back();
+    /// The bridge is laid faster than the tip moves, so its far end may lie beyond the tip.
+    bool has_passed(const Instance& piece) const;
     /// The point so many units further out, inside the bridge.
     Vec2 ahead(double units) const { return {x + units * facing(), y + 2}; }
 
     int count_ = 0;  ///< frames since the last piece
     bool stop_ = false;
     bool go_back_ = false;
+    std::vector<Handle<>> pieces_;  ///< laid and not yet taken up
 };
 
 /// The head that opens its mouth at intervals and shoots out the tongue.
@@ -61,6 +69,10 @@ constexpr KindDef head{.picture = &pic::spr_toung_base, .depth = 50, .traits = t
 constexpr KindOf<TongueBase> trap_toung{"trap_toung", head};
 constexpr KindOf<TongueBase> trap_toung_right{"trap_toung_right", head.under(trap_toung), {75}};
 constexpr KindOf<TongueTip> trap_toung_am{"trap_toung_am", {.picture = &pic::spr_toung_tip}};
+/// A bridge piece is a one-way platform like any other, but it is only there for a while: no place
+/// to be revived on.
+constexpr KindOf<OneWayPlatform> bridge_piece{
+    "block_jump_on_bridge", OneWayPlatform::def(cell).under(kind::block_jump_on).with(trait::static_ground)};
 constexpr KindOf<OneWayPlatform> block_jump_on_toung{
     "block_jump_on_toung",
     OneWayPlatform::def(cell).with(pic::spr_toung_piece).at_depth(-100).with(trait::placeable)};
@@ -102,7 +114,7 @@ void TongueTip::stretch() {
     x += tip_speed * facing();
     if (++count_ == frames_a_piece) {
         count_ = 0;
-        room().spawn(kind::block_jump_on, {x_set, y}, depth);
+        pieces_.emplace_back(&room().spawn(bridge_piece, {x_set, y}, depth));
         x_set += cell * facing();
     }
     stop_ = meets_wall(room(), ahead(12));
@@ -111,17 +123,33 @@ void TongueTip::stretch() {
 
 void TongueTip::pull_back() {
     x -= tip_speed * facing();
-    if (Instance* piece = room().find(kind::block_jump_on, Line{ahead(24), ahead(-8)})) piece->remove();
+    for (const Handle<>& piece : pieces_) {
+        if (piece && has_passed(*piece)) piece->remove();
+    }
+    std::erase_if(pieces_, [](const Handle<>& piece) { return !piece; });
     if (TongueBase* base = room().find(trap_toung, ahead(0))) {
         base->close();
         remove();
     }
 }
 
+bool TongueTip::has_passed(const Instance& piece) const {
+    constexpr double reach = 8;  // units behind the tip within which it takes up a piece
+    const Box box = piece.box();
+    return facing() > 0 ? box.right >= x - reach : box.left <= x + reach;
+}
+
+void TongueTip::on_remove() {
+    for (const Handle<>& piece : pieces_) {
+        if (piece) piece->remove();
+    }
+    pieces_.clear();
+}
+
 }  // namespace
 
 void add_tongue_bridges(Catalog& catalog) {
-    catalog.add(trap_toung, trap_toung_right, trap_toung_am, block_jump_on_toung);
+    catalog.add(trap_toung, trap_toung_right, trap_toung_am, bridge_piece, block_jump_on_toung);
 }
 
 }  // namespace driftpop

@@ -29,7 +29,7 @@ TEST(Camera, IgnoresAJumpRisesAfterALandingAndFollowsAFallAtOnce) {
 
 TEST(Camera, StaysInsideItsBounds) {
     Sandbox box;
-    box.start("size = [2048, 3000]\nlevel = true", "room_20");
+    box.start("size = [2048, 3008]\nlevel = true", "room_20");
     box.spawn("char", {2040, 2900});
     box.run();
     EXPECT_EQ(box.room().view.right(), 2048);
@@ -43,6 +43,7 @@ TEST(ActivationPass, KeepsAwakeOnlyWhatLiesInAZoneNearTheView) {
     Instance& far = box.spawn("trap_spine", {1500, 100});
     Instance& far_ground = box.spawn("block", {1500, 200});
     Instance& far_ledge = box.spawn("block_jump_on32", {1500, 300});
+    Instance& far_brick = box.spawn("trap_brick1", {1500, 400});
     Instance& exempt = box.spawn("block_stop_trap", {1500, 0});
     Instance& open_gate = box.spawn("block_knock", {100, 200});
     open_gate.body().set_on(false);
@@ -50,10 +51,11 @@ TEST(ActivationPass, KeepsAwakeOnlyWhatLiesInAZoneNearTheView) {
     EXPECT_TRUE(near.is_awake() && exempt.is_awake());
     EXPECT_FALSE(far.is_awake() || far_ground.is_awake() || open_gate.is_awake());
     EXPECT_TRUE(far_ground.body().is_on());
-    EXPECT_FALSE(far_ledge.body().is_on());
+    EXPECT_FALSE(far_ledge.body().is_on() || far_brick.body().is_on());
 
     box.room().view.x = 1200;
     EXPECT_EQ(box.run_until([&] { return far.is_awake(); }), 21);
+    EXPECT_TRUE(far_brick.is_awake() && far_brick.body().is_on());
     EXPECT_FALSE(near.is_awake());
     box.room().view.x = 0;
     box.run(21);

@@ -78,7 +78,9 @@ TEST_F(CheckRooms, FindsNothingInASoundLevel) {
         fill('#', "134, 79, 1, 1", "layer = 'trap_brick_delete6'") + fill('2', "140, 80, 2, 2") +
         place("room11", 140, 80) + place("trap_srow_line", 150, 79) + place("trap_srow_line", 151, 79) +
         place("trap_button_15", 154, 79) + place("trap_button_block_am_15", 158, 79) +
-        place("trap_button_block_15", 158, 79);
+        place("trap_button_block_15", 158, 79) + fill('.', "160, 80, 10, 3") +  // a ditch for a ferry
+        place("trap_block_go_right", 162, 80) + place("block_stop_trap", 161, 80, "offset = [-12, 0]") +
+        place("block_stop_trap", 168, 80, "offset = [12, 0]");
     EXPECT_EQ(findings(room(furnished)), Findings{});
 
     const std::string reveal = fill('.', "78, 36, 16, 30") + place("trap_brick1_coin4", 84, 50) +
@@ -134,6 +136,12 @@ TEST_F(CheckRooms, NamesThePlaceAndTheFaultOfABrokenLevel) {
         {place("trap_crusher", 30, 60) + place("trap_crusher_delay", 33, 60),
          "trap_crusher_delay 2 cells to"},
         {place("char_chest_31", 30, 79), "has 4 chests"},
+        {fill('.', "30, 80, 10, 3") + place("trap_block_go_right", 32, 80) + fill('|', "31, 80, 1, 1") +
+             fill('|', "38, 80, 1, 1"),
+         "cell [39, 80]: the trap_block_go_right from [32, 80] stops 12 short of its bank on its right"},
+        {fill('.', "30, 80, 2, 8") + place("trap_block_go_up", 30, 84) + fill('|', "30, 79, 1, 1") +
+             fill('|', "30, 87, 1, 1"),
+         "stops 4 above its bank at the top"},
     };
     for (const auto& [fault, finding, keys] : cases) {
         const Findings found = findings(room(fault, keys));

@@ -6,8 +6,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/level_kinds.hpp"
 #include "dev/pilot/judge.hpp"
+#include "dev/pilot/watch.hpp"
 #include "engine/room_file.hpp"
+#include "hero/enemy.hpp"
 #include "support/sandbox.hpp"
 
 namespace driftpop::pilot {
@@ -49,6 +52,32 @@ TEST_F(Pilot, FindsPlaythroughsThatTheUnchangedGameConfirms) {
         // With no effort at all it can only recall.
         EXPECT_EQ(fly({.earlier = flight.legs, .effort = 0}).recording, flight.recording) << name;
     }
+}
+
+TEST_F(Pilot, JumpsAWalkerThatBarsTheWayInsteadOfWaitingBesideIt) {
+    // After a long wait for the ferry, waiting is what the search favours; beside a walker it gains nothing.
+    open("walker_on_a_step");
+    const Flight flight = fly();
+    ASSERT_EQ(flight.failure, std::nullopt);
+
+    constexpr double beside = 40;           // units between him and the walker
+    constexpr int most_frames_beside = 60;  // on his feet, on its floor
+    Session session(assets, {.room = room, .seed = flight.recording.seed, .quiet = true});
+    Watch hero;
+    int frames_beside = 0;
+    for (Playback playback(flight.recording); !playback.finished();) {
+        session.frame(playback.next());
+        if (session.room().frame() == 0) break;  // the level is left
+        hero.update(session);
+        for (const Enemy* walker : session.room().all(kind::obj_dog)) {
+            const Vec2 at = walker->position();
+            if (hero.ground && std::abs(at.x - hero.position.x) < beside &&
+                std::abs(at.y - hero.position.y) < 4) {
+                ++frames_beside;
+            }
+        }
+    }
+    EXPECT_LT(frames_beside, most_frames_beside);
 }
 
 TEST_F(Pilot, MendsALegThatEndedInATrap) {

@@ -29,5 +29,25 @@ TEST(Recording, NamesTheFileAndLineOfAMistake) {
     }
 }
 
+TEST(Recording, ReadsItsNumbersInDecimalAndRefusesWhatDoesNotFit) {
+    const Recording recording = parse_recording("seed 050\n010 -\n09 D", "run.keys");
+    EXPECT_EQ(recording.seed, 50);
+    EXPECT_EQ(recording.frames(), 19);
+    const std::pair<const char*, const char*> mistakes[] = {
+        {"18446744073709551616", "does not fit: it has to lie between 0 and 18446744073709551615"},
+        {"-1", "does not fit"},
+        {"0x10", "is not a seed"},
+        {"-", "is not a seed"},
+    };
+    for (const auto& [seed, message] : mistakes) {
+        try {
+            parse_recording(std::string("seed ") + seed, "run.keys");
+            ADD_FAILURE() << seed << " was accepted";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string_view(error.what()).find(message), std::string_view::npos) << error.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace driftpop

@@ -44,7 +44,7 @@ constexpr Member members[] = {
     {"obj_crapy1", false},
     {"obj_crapy_up", false},
     {"obj_crapy_drop"},
-    {"obj_spider_make", true, {8, 12}, {9, 12}},
+    {"obj_spider_make", true, {8, 12}},
     {"obj_spider", true, {8, 12}, {9, 12}},
     {"obj_spider_drop", true, {8, 12}, {9, 12}},
 };

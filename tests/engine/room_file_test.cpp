@@ -8,6 +8,7 @@
 #include "engine/catalog.hpp"
 #include "engine/instance.hpp"
 #include "engine/kind.hpp"
+#include "support/sandbox.hpp"
 
 namespace driftpop {
 namespace {
@@ -202,6 +203,7 @@ TEST_F(RoomFile, NamesTheLineOfEachMistake) {
         {"", "test:1: missing key 'size'"},
         {"size = [0, 64]", "test:1: a size must be above zero"},
         {"size = [nan, 64]", "test:1: the number is out of range"},
+        {"size = [64, 72]", "test:1: a room's size is a whole number of cells"},
         {size + "sise = 1", "test:2: unknown key 'sise'"},
         {size + "world = 'moon'", "test:2: unknown world 'moon'"},
         {size + "[[place]]\nkind = 'blok'\nat = [0, 0]", "test:3: unknown kind 'blok'"},
@@ -217,6 +219,15 @@ TEST_F(RoomFile, NamesTheLineOfEachMistake) {
         } catch (const RoomError& error) {
             EXPECT_TRUE(std::string_view(error.what()).starts_with(message)) << error.what();
         }
+    }
+}
+
+TEST(RoomFolder, IsNoRoomFile) {
+    try {
+        load_room(source_path("rooms"), Catalog());
+        ADD_FAILURE() << "a folder was read";
+    } catch (const RoomError& error) {
+        EXPECT_TRUE(std::string_view(error.what()).ends_with("rooms: is a folder, not a room file"));
     }
 }
 

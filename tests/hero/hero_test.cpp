@@ -216,8 +216,12 @@ TEST(Hero, WhoHasNeverStoodIsRevivedWhereHeArrived) {
 
 TEST(Hero, IsRevivedOnTopOfABlockThatHasComeDownOnHim) {
     Level level;
-    level.run(5);
+    level.run(5, "A");
     level.hero->crush();
+    const Instance* revival = level.first("char_respawn");
+    ASSERT_TRUE(revival);
+    EXPECT_EQ(revival->depth, level.hero->depth);
+    EXPECT_EQ(revival->facing(), -1);
     level.add_ground({184, floor_y - 32, 32, 32});
     EXPECT_GT(level.run_until([&] { return !level.hero->is_parked(); }), 150);
     level.run(30);

@@ -78,6 +78,24 @@ TEST(Pause, SwitchesTheSoundAsksForConsentAndLeavesForTheMap) {
     EXPECT_GT(level.run_until([&] { return level.room().name() == "world_map"; }), 0);
 }
 
+TEST(Pause, LetsTheHiddenIconsRestAndTheKeySevenOpenTheTerms) {
+    struct KeptPages : System {
+        void open_address(std::string_view url) override { opened += url; }
+        std::string opened;
+    };
+    const auto pages = std::make_shared<KeptPages>();
+    Level level({200, Level::floor}, "", {}, {.system = pages});
+    level.globals.ads_term_url = "T";
+    level.touch({1080, 30});
+    level.run(11);
+    ASSERT_EQ(level.count("game_pause"), 1);
+    for (const Vec2 icon : {Vec2{974, 30}, Vec2{1080, 30}}) level.touch(icon);
+    EXPECT_EQ(pages->opened, "");
+    EXPECT_EQ(level.count("game_pad"), 0);
+    level.tap("7");
+    EXPECT_EQ(pages->opened, "T");
+}
+
 TEST(LevelFailed, OnTheDesktopRevivesEveryTimeWithTwoHearts) {
     Level level;
     for (int death = 0; death < 2; ++death) {

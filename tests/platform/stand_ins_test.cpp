@@ -1,7 +1,10 @@
 #include "platform/stand_ins/stand_ins.hpp"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include <algorithm>
 
 #include "core/ads.hpp"
 #include "core/room_numbers.hpp"
@@ -15,6 +18,13 @@
 
 namespace driftpop {
 namespace {
+
+/// Keeps the debug lines too, which tell what the stand-ins were given.
+struct ChattyLog : KeptLog {
+    void debug(std::string_view line) override { lines.emplace_back(line); }
+    bool has(std::string_view line) const { return std::ranges::find(lines, line) != lines.end(); }
+    std::vector<std::string> lines;
+};
 
 /// One start of the program, with its files on the disk and its stand-ins, but without the window.
 class Program {
@@ -72,7 +82,7 @@ public:
 
     Assets assets;
     DiskFiles files;
-    KeptLog log;
+    ChattyLog log;
     Dialogs dialogs;
     std::vector<AsyncResult> mail;
     std::vector<AsyncResult> results;  ///< all that the game has been given
@@ -101,6 +111,15 @@ struct StandIns : testing::Test {
     TemporaryFolder folder;
     Options phone{.data_dir = folder.path, .phone = Vec2{2340, 1080}};
 };
+
+/// What a cloud result says, in short: "id=N status=N copy", with what it lacks left out.
+std::string summary(const AsyncResult& result) {
+    std::string text;
+    if (const auto id = result.number("id")) text += fmt::format("id={} ", *id);
+    if (const auto status = result.number("status")) text += fmt::format("status={} ", *status);
+    if (result.has("resultString")) text += "copy";
+    return text;
+}
 
 /// Plays on for so long that this save is the newest, and uploads it as a chest does.
 void earn_and_upload(Program& program, double coins) {
@@ -185,6 +204,88 @@ TEST_F(StandIns, EveryCloudRequestIsAnswered) {
         EXPECT_EQ(program.mail[0].number("status"), download) << name;
         EXPECT_EQ(program.mail[1].number("status"), upload) << name;
     }
+}
+
+TEST_F(StandIns, TheCloudAnswersAsTheFileSays) {
+    DiskFiles(folder.path / "cloud").write("DataGame.ini", "[data]\nversion=1\n");
+    const struct {
+        const char* cloud;
+        std::vector<std::string> answers;  ///< to a download after a sign-in
+        bool signs_in = true;
+        std::size_t warnings = 0;
+    } cases[] = {
+        {"", {"id=1 status=0 copy"}},
+        {"download_status = 1", {"id=1 status=1 "}},
+        {"download_status = 3", {"id=1 status=3 "}},
+        {"download_status = 'none'", {"id=1 copy"}},
+        {"result_string = false", {"id=1 status=0 "}},
+        {"stray_result = 'another request'", {"id=1 status=0 ", "id=2 status=0 copy"}},
+        {"stray_result = 'no id'", {"status=0 ", "id=1 status=0 copy"}},
+        {"sign_in_fails = true", {"id=1 status=1 "}, false},
+        {"download_status = true\nresult_string = 0\nstray_result = 'x'\nsign_out_fails = true",
+         {"id=1 status=0 copy"},
+         true,
+         4},
+    };
+    for (const auto& [cloud, answers, signs_in, warnings] : cases) {
+        DiskFiles(folder.path / "data").write("stand-ins.toml", fmt::format("[cloud]\n{}\n", cloud));
+        DiskFiles(folder.path / "data").remove("cloud-account.txt");
+        Program program(with_cloud("data"));
+        CloudSave& cloud_save = *program.game.services.cloud;
+        cloud_save.sign_in();
+        EXPECT_EQ(cloud_save.is_signed_in(), signs_in) << cloud;
+        cloud_save.download();
+        std::vector<std::string> seen;
+        for (const AsyncResult& result : program.mail) seen.push_back(summary(result));
+        EXPECT_EQ(seen, answers) << cloud;
+        EXPECT_EQ(program.log.warnings.size(), warnings) << cloud;
+    }
+}
+
+TEST_F(StandIns, TheConsentFormAndTheDatabaseAnswerAsTheFileSays) {
+    const struct {
+        const char* file;
+        double saved;          ///< after a Yes in the form
+        double network;        ///< at the end of the boot room
+        const char* applovin;  ///< what it has been told
+    } cases[] = {
+        {"", 1, 1, "AppLovin: user consent Yes"},
+        {"[consent]\nerror = 'no network'", -1, 1, ""},
+        {"[consent]\nstatus = 'UNDECIDED'", -1, 1, ""},
+        {"[consent]\nstatus = 'NON_PERSONALIZED'\n[AppData]\nNew_Ads_Network = [2, 1]", 0, 1,
+         "AppLovin: user consent No"},
+        {"[AppData]\nNew_Ads_Network = [1, 3]", 1, 3, ""},
+    };
+    for (const auto& [file, saved, network, applovin] : cases) {
+        DiskFiles(folder.path).write("stand-ins.toml", file);
+        DiskFiles(folder.path).remove("lib.so");
+        Program program(phone);
+        ASSERT_TRUE(program.reaches(room_number::policy)) << file;
+        EXPECT_EQ(program.game.globals.Ads_NetWork, network) << file;
+        show_consent_form(program.game);
+        program.tap('Y');
+        EXPECT_EQ(program.game.store.read_or("ConsentSetAllowPersonalizedAds", -1), saved) << file;
+        EXPECT_EQ(program.log.has(applovin), *applovin != 0) << file;
+        EXPECT_TRUE(program.log.warnings.empty()) << file;
+    }
+}
+
+TEST_F(StandIns, TheDatabaseCanSendSeveralValuesInOneAnswerOrAValueTwice) {
+    DiskFiles(folder.path)
+        .write("stand-ins.toml",
+               "[database]\nin_one_answer = true\n[AppData]\nRun_ads = 99\nNew_Ads_Network = [2, 2]\n");
+    Program program(phone);
+    program.run(2);
+    std::vector<std::size_t> sizes;
+    for (const AsyncResult& result : program.results) sizes.push_back(result.entries.size());
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{2, 1}));
+    EXPECT_FALSE(program.game.globals.run_ads);
+    const auto& lines = program.log.lines;
+    const auto first_network = std::ranges::find(lines, "DataBaseGetReal:2");
+    EXPECT_EQ(std::count(first_network, lines.end(), "DataBaseGetReal:2"), 2);
+    EXPECT_EQ(std::find(lines.begin(), first_network, "$$$$$$$$$$$$$$$$$$$$$$  Run_ads:99"),
+              first_network - 1)
+        << "one answer, the switch first";
 }
 
 TEST_F(StandIns, ThePhoneTakesItsAnswersFromTheFileAndItsConsentFromTheForm) {

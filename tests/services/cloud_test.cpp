@@ -228,6 +228,37 @@ TEST(SignInOverlay, AsksOnlyAboutANewerCopyThatThereIsTimeToRestore) {
     }
 }
 
+TEST(SignInOverlay, LeavesTheMapItsInputButFromTheQuestionToTheReload) {
+    SignedInGame box;
+    box.cloud.signed_in = false;  // so the map opens the overlay by itself
+    box.game.skip_boot_and_enter("world_map");
+    ASSERT_GE(box.run_until([&] { return box.count("obj_googleplay_loin") == 1; }), 0);
+    box.deliver(cloud_result(download_id, 3));
+    box.tap("G");
+    EXPECT_EQ(box.count("obj_googleplay_loin"), 1) << "one at a time";
+    box.tap("Z");
+    EXPECT_EQ(box.count("game_setting"), 1) << "a service that never answers holds nobody up";
+
+    for (const bool yes : {false, true}) {
+        SignedInGame asked;
+        asked.open_overlay();
+        asked.run();
+        EXPECT_TRUE(asked.globals.gui_controll);
+        asked.globals.gui_controll = false;  // another dialog, which could lead away after a restore
+        asked.deliver(cloud_result(download_id, 0, newer_copy));
+        asked.run(5);
+        EXPECT_EQ(asked.cloud.questions, 0);
+        asked.globals.gui_controll = true;
+        asked.run();
+        EXPECT_EQ(asked.cloud.questions, 1);
+        EXPECT_FALSE(asked.globals.gui_controll || asked.room().takes_input);
+        asked.deliver(answer(question_id, yes));
+        asked.run(50);
+        EXPECT_EQ(asked.globals.gui_controll, !yes) << yes;
+        EXPECT_EQ(asked.room().takes_input, !yes) << yes;
+    }
+}
+
 TEST(SignInOverlay, SaysSoWhenTheRestoreFails) {
     SignedInGame box;
     box.open_overlay();

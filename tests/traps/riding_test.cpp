@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 
 #include "core/activation.hpp"
 #include "support/level.hpp"
+#include "traps/moving_blocks.hpp"
 
 namespace driftpop {
 namespace {
@@ -92,6 +94,14 @@ TEST_P(Riding, HeStaysPutOnIt) {
     EXPECT_GE(travel, ride.travel);
 }
 
+/// Each of them moves or goes away: a hero revived where he stood on it could fall a second time.
+TEST_P(Riding, HeRecordsNoRespawnPointOnIt) {
+    Boarded level(GetParam());
+    const Vec2 arrived = level.hero->respawn_point();
+    level.run(std::min(GetParam().frames, 200));
+    EXPECT_EQ(level.hero->respawn_point(), arrived);
+}
+
 TEST_P(Riding, HeCanJumpOffAtAnyMoment) {
     const Ride& ride = GetParam();
     for (int wait = 0; wait < std::min(ride.frames, 500); wait += 37) {
@@ -174,6 +184,33 @@ TEST(MovingBlocks, ALiftNeverVanishesWhileHePassesIt) {
         level.run(1, frame % 60 == 0 ? "K" : "");
         ASSERT_TRUE(level.shown(picture)) << frame;
     }
+}
+
+TEST(MovingBlocks, TheirDocksAreWhereTheyComeToRest) {
+    constexpr int blocks = 9;  // the first rides: the ones that run between markers
+    for (const Ride& ride : std::span(rides).first(blocks)) {
+        Level level({100, Level::floor});
+        Instance& block = level.spawn(ride.platform.kind, ride.platform.at);
+        for (const Piece& piece : ride.others) level.spawn(piece.kind, piece.at);
+        const std::vector<Dock> docks = docks_of(block);
+        ASSERT_EQ(docks.size(), 2) << ride.name;
+        Box farthest = block.box();  // its leftmost or top edge, and its rightmost or lowest
+        for (int frame = 0; frame < ride.frames; ++frame) {
+            level.run();
+            const Box now = block.box();
+            farthest = {std::min(farthest.left, now.left), std::min(farthest.top, now.top),
+                        std::max(farthest.right, now.right), std::max(farthest.bottom, now.bottom)};
+        }
+        for (const Dock& dock : docks) {
+            const bool back = dock.heading < 0;
+            const double reached = dock.upright ? (back ? farthest.top : farthest.bottom)
+                                                : (back ? farthest.left : farthest.right);
+            const double docked = dock.upright ? (back ? dock.box.top : dock.box.bottom)
+                                               : (back ? dock.box.left : dock.box.right);
+            EXPECT_NEAR(docked, reached, 0.5) << ride.name << " heading " << dock.heading;
+        }
+    }
+    EXPECT_TRUE(docks_of(*Level().hero).empty());
 }
 
 TEST(MovingBlocks, APauseDoesNotPartAFarBlockFromItsBase) {

@@ -136,9 +136,53 @@ TEST(Tongues, TheHeroCrossesTheBridgeAndItIsTakenUpWhole) {
         EXPECT_NEAR(level.hero->y, lip.y, 0.5);
 
         level.run_until([&] { return !is_out(); });
-        EXPECT_EQ(level.count("block_jump_on"), 0);
+        EXPECT_EQ(level.count("block_jump_on_bridge"), 0);
         EXPECT_EQ(level.run_until(is_out), 150 + 14);
     }
+}
+
+/// A tongue over a wide gap, the hero at its root and water under it.
+struct WideGap : Level {
+    static constexpr Vec2 lip{400, 320};
+    static constexpr double gap = 200;  // wider than the tongue can keep up with its bridge
+
+    WideGap() : Level(lip - Vec2{8, 0.2}) {
+        add_ground({lip.x - 32, lip.y, 32, 32});
+        add_ground({lip.x + gap, lip.y, 32, 32});
+        spawn("watter_a", {lip.x, floor - 16}, Vec2{gap, 16});
+        spawn("trap_toung", lip);
+    }
+
+    bool is_out() { return count("trap_toung_am") == 1; }
+};
+
+TEST(Tongues, TakeUpEveryPieceTheyLaidAndNoOther) {
+    WideGap level;
+    const Handle<> placed = &level.spawn("block_jump_on", WideGap::lip + Vec2{96, 0});
+    for (int cycle = 0; cycle < 5; ++cycle) {
+        ASSERT_GT(level.run_until([&] { return level.is_out(); }), 0);
+        level.run(40);
+        EXPECT_GT(level.count("block_jump_on_bridge"), 5) << cycle;
+        ASSERT_GT(level.run_until([&] { return !level.is_out(); }), 0);
+        EXPECT_EQ(level.count("block_jump_on_bridge"), 0) << cycle;
+        EXPECT_TRUE(placed) << cycle;
+    }
+}
+
+TEST(Tongues, AHeroWhoFallsFromTheBridgeIsRevivedOnFirmGround) {
+    WideGap level;
+    level.run_until([&] { return level.is_out(); });
+    level.run(30);
+    level.run(40, "D");
+    ASSERT_NEAR(level.hero->y, WideGap::lip.y, 0.5);
+    ASSERT_GT(level.hero->x, WideGap::lip.x + 32);
+
+    ASSERT_GT(level.run_until([&] { return level.count("watter_blast") > 0; }, 400), 0);
+    EXPECT_EQ(level.hearts(), 2);
+    level.run(400);
+    EXPECT_EQ(level.hearts(), 2);
+    EXPECT_NEAR(level.hero->y, WideGap::lip.y, 0.5);
+    EXPECT_LE(level.hero->x, WideGap::lip.x);
 }
 
 TEST(PopUpPlatforms, OneOfTheTwoIsAlwaysThere) {

@@ -63,6 +63,25 @@ struct PilotRequest {
 };
 void pilot(const PilotRequest& request);
 
+/// Waits to try, in frames: from `first` to `last` by `step`.
+struct WaitRange {
+    int first = 0;
+    int last = 240;
+    int step = 20;
+};
+
+/// Replays a recording to a frame, then tries other waits before the same keys.
+struct SweepRequest {
+    std::string room;
+    std::string input;
+    long from = 0;     ///< frames of the recording played first
+    std::string then;  ///< stretches as in a recording, separated by ';'
+    WaitRange waits;
+    int watch = 60;  ///< frames watched after the keys
+    std::optional<std::uint64_t> seed;
+};
+void sweep(const SweepRequest& request);
+
 struct BenchRequest {
     std::vector<std::string> recordings;  ///< none means every playthrough
 };

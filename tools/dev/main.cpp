@@ -2,11 +2,13 @@
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 #include <array>
+#include <charconv>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 
 #include "dev/commands.hpp"
+#include "dev/numbers.hpp"
 #include "platform/options.hpp"
 
 namespace driftpop::command {
@@ -35,13 +37,29 @@ CLI::Validator at_least(long least) {
     return CLI::Range(least, 1'000'000'000L).description("");
 }
 
+/// Left to itself, CLI11 reads "050" as octal, refuses "09" and lets a number that does not fit wrap.
+template <class Integer>
+CLI::Validator decimal() {
+    return {[](std::string& text) {
+                try {
+                    text = std::to_string(parse_number<Integer>(text, "a whole number"));
+                    return std::string();
+                } catch (const std::invalid_argument& error) {
+                    return std::string(error.what());
+                }
+            },
+            ""};
+}
+
 void add_run(CLI::App& tool) {
     auto [app, request] = add(tool, "run", run, "Run a room, by default without a window");
     add_room(app, request.room);
     app.add_option("--input", request.input, "A recording to play")->type_name("FILE");
     app.add_option("--frames", request.frames, "Stop after so many, not at the input's end")
+        ->transform(decimal<long>())
         ->check(at_least(0));
-    app.add_option("--seed", request.seed, "In place of the recording's");
+    app.add_option("--seed", request.seed, "In place of the recording's")
+        ->transform(decimal<std::uint64_t>());
     app.add_option("--data-dir", request.data_dir, "In place of a temporary save")->type_name("DIR");
     app.add_option("--trace", request.traced, "Print where the instances of this kind are, every frame")
         ->type_name("KIND")
@@ -49,9 +67,11 @@ void add_run(CLI::App& tool) {
     auto* shot = app.add_option("--shot", request.shot, "Save the last frame")->type_name("FILE.png");
     auto* every =
         app.add_option("--shot-every", request.shot_every, "Save every Nth frame instead, side by side")
+            ->transform(decimal<int>())
             ->check(at_least(1))
             ->needs(shot);
     app.add_option("--shot-from", request.shot_from, "The first of those frames")
+        ->transform(decimal<long>())
         ->check(at_least(1))
         ->needs(every);
     app.add_flag("--window", request.window, "At playing speed, in a window; without --input you play");
@@ -73,8 +93,11 @@ void add_picture(CLI::App& tool) {
     };
     app.add_option_function<Numbers>("--crop", set_crop, "Only this area, in units")
         ->delimiter(',')
+        ->transform(decimal<int>())
         ->type_name("X,Y,W,H");
-    app.add_option("--scale", request.scale, "Pixels a unit")->check(CLI::Range(1, 8));
+    app.add_option("--scale", request.scale, "Pixels a unit")
+        ->transform(decimal<int>())
+        ->check(CLI::Range(1, 8));
     app.add_flag("--marks", request.marks, "Add a ruler, the paths and the outlines of what is invisible");
 }
 
@@ -83,14 +106,21 @@ void add_sheet(CLI::App& tool) {
         add(tool, "sheet", sheet, "Draw the pictures with all their frames, names and boxes");
     app.add_option("FILE", request.file, "The PNG file to write")->required();
     app.add_option("PATTERN", request.pattern, "A regular expression to search for in the names");
-    app.add_option("--scale", request.scale, "Pixels a unit")->check(CLI::Range(1, 32));
+    app.add_option("--scale", request.scale, "Pixels a unit")
+        ->transform(decimal<int>())
+        ->check(CLI::Range(1, 32));
 }
 
 void add_monkey(CLI::App& tool) {
     auto [app, request] = add(tool, "monkey", monkey, "Play at random, and fail on a broken invariant");
     add_room(app, request.room);
-    app.add_option("--frames", request.frames, "How long")->check(at_least(0))->capture_default_str();
-    app.add_option("--seed", request.seed, "The same seed gives the same run")->capture_default_str();
+    app.add_option("--frames", request.frames, "How long")
+        ->transform(decimal<long>())
+        ->check(at_least(0))
+        ->capture_default_str();
+    app.add_option("--seed", request.seed, "The same seed gives the same run")
+        ->transform(decimal<std::uint64_t>())
+        ->capture_default_str();
     add_phone(app, request.phone);
 }
 
@@ -103,6 +133,56 @@ void add_pilot(CLI::App& tool) {
     app.add_flag("-v,--verbose", request.verbose, "Tell where and when each leg ends");
 }
 
+/// Reads "A..B/STEP", or "A..B" by 20, or one wait "A".
+WaitRange parse_waits(const std::string& text) {
+    WaitRange waits;
+    const auto number = [&](std::string_view part) {
+        int value = 0;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (error != std::errc() || end != part.data() + part.size() || value < 0) {
+            throw CLI::ValidationError("--waits", "'" + text + "' is not A..B/STEP in frames");
+        }
+        return value;
+    };
+    const std::string_view all = text;
+    const std::size_t dots = all.find("..");
+    const std::size_t slash = all.find('/');
+    if (dots == all.npos) {
+        waits.first = waits.last = number(all);
+        return waits;
+    }
+    waits.first = number(all.substr(0, dots));
+    waits.last = number(all.substr(dots + 2, slash == all.npos ? all.npos : slash - dots - 2));
+    if (slash != all.npos) waits.step = number(all.substr(slash + 1));
+    if (waits.step < 1 || waits.last < waits.first) {
+        throw CLI::ValidationError("--waits", "'" + text + "' needs A <= B and a STEP of 1 or more");
+    }
+    return waits;
+}
+
+void add_sweep(CLI::App& tool) {
+    auto [app, request] =
+        add(tool, "sweep", sweep, "Replay a recording to a frame, then try other waits before the same keys");
+    add_room(app, request.room);
+    app.add_option("--input", request.input, "The recording")->type_name("FILE")->required();
+    app.add_option("--from", request.from, "Frames of it to play first")
+        ->transform(decimal<long>())
+        ->check(at_least(0))
+        ->required();
+    app.add_option("--then", request.then, "Keys after each wait, as a recording's lines joined by ';'")
+        ->type_name("KEYS")
+        ->required();
+    const auto set_waits = [&waits = request.waits](const std::string& text) { waits = parse_waits(text); };
+    app.add_option_function<std::string>("--waits", set_waits, "Frames of waiting to try (0..240/20)")
+        ->type_name("A..B/STEP");
+    app.add_option("--watch", request.watch, "Frames to watch after the keys")
+        ->transform(decimal<int>())
+        ->check(at_least(0))
+        ->capture_default_str();
+    app.add_option("--seed", request.seed, "In place of the recording's")
+        ->transform(decimal<std::uint64_t>());
+}
+
 void add_bench(CLI::App& tool) {
     auto [app, request] = add(tool, "bench", bench, "Time every playthrough, without and with drawing");
     app.add_option("RECORDING", request.recordings, "Only these, each named after its room");
@@ -112,8 +192,16 @@ void obey(int argc, char** argv) {
     CLI::App tool("Tools for those who make Driftpop.", "driftpop-dev");
     tool.require_subcommand(1);
     for (const auto add_command :
-         {add_run, add_check_rooms, add_picture, add_sheet, add_monkey, add_pilot, add_bench}) {
+         {add_run, add_check_rooms, add_picture, add_sheet, add_monkey, add_pilot, add_sweep, add_bench}) {
         add_command(tool);
+    }
+    // Else CLI11 only says that a command is required.
+    if (argc > 1 && argv[1][0] != '-' &&
+        tool.get_subcommands([&](const CLI::App* command) { return command->check_name(argv[1]); }).empty()) {
+        std::string commands;
+        for (const CLI::App* command : tool.get_subcommands(nullptr)) commands += " " + command->get_name();
+        throw std::runtime_error(
+            fmt::format("'{}' is not a command. The commands are:{}", argv[1], commands));
     }
     try {
         tool.parse(argc, argv);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "baked/pictures.hpp"
@@ -69,8 +71,13 @@ void draw_room(Canvas& canvas, Room& room, std::vector<LayerData> layers) {
 void picture(const PictureRequest& request) {
     const Assets assets;
     const auto data = load_room_argument(assets, request.room);
-    const Rect area = request.crop.value_or(Rect{0, 0, data->size.x, data->size.y});
+    const Rect room_area{0, 0, data->size.x, data->size.y};
+    const Rect area = request.crop.value_or(room_area);
     if (area.width < 1 || area.height < 1) throw std::runtime_error("--crop: the area is empty");
+    if (!room_area.contains(area.corner()) || !room_area.contains(area.corner() + area.size())) {
+        throw std::runtime_error(fmt::format("--crop: the area reaches out of the room, which is {} by {}",
+                                             room_area.width, room_area.height));
+    }
 
     // Many things take up their first pose only in their first step.
     Session session(assets, {.room = laid_bare(*data)});

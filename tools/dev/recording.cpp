@@ -2,12 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
-#include <cmath>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
 
+#include "dev/numbers.hpp"
 #include "platform/disk_files.hpp"
 
 namespace driftpop {
@@ -17,16 +16,6 @@ constexpr char back_sign = '<';
 
 bool is_letter_or_digit(int code) {
     return (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9');
-}
-
-template <class Number>
-Number parse_number(std::string_view word, const char* expected) {
-    Number number{};
-    const auto [end, error] = std::from_chars(word.begin(), word.end(), number);
-    if (error != std::errc{} || end != word.end() || !std::isfinite(number)) {
-        throw std::invalid_argument(fmt::format("'{}' is not {}", word, expected));
-    }
-    return number;
 }
 
 Vec2 parse_point(std::string_view word) {

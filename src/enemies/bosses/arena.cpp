@@ -165,11 +165,6 @@ void FlyingEntrance::on_timer(int id) {
     remove();
 }
 
-void FlyingEntrance::draw(Canvas& canvas) {
-    // Where the hub will be, so that the boss does not jump when the fight begins.
-    canvas.picture(*picture, frame(), position() + row_.hub_offset);
-}
-
 void clear_arena(Room& room, Vec2 blast_at) {
     room.spawn(boss_explo, blast_at);
     room.remove_all(gui_draw_boss);

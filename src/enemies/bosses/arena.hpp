@@ -45,7 +45,6 @@ public:
     void create() override;
     void on_timer(int id) override;
     void on_animation_end() override;
-    void draw(Canvas& canvas) override;
 
 private:
     static constexpr int hand_over_timer = first_free_timer;

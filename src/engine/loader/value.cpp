@@ -1,6 +1,7 @@
 #include "engine/loader/value.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -154,6 +155,9 @@ toml::table parse_document(std::string_view text, const std::string& file) {
 }
 
 toml::table read_document(const std::string& file) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error))
+        throw RoomError(fmt::format("{}: is a folder, not a room file", file));
     const std::ifstream stream(file);
     if (!stream) throw RoomError(fmt::format("{}: cannot be read", file));
     std::ostringstream text;

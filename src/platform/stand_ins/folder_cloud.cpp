@@ -23,10 +23,56 @@ std::string read_copy(const fs::path& path) {
     return read_whole_file(path);
 }
 
+void leave_out(AsyncResult& result, std::string_view key) {
+    std::erase_if(result.entries, [&](const auto& entry) { return entry.first == key; });
+}
+
 }  // namespace
 
-FolderCloud::FolderCloud(const fs::path& folder, StandInSetup setup)
-    : folder_((fs::absolute(folder) / "").lexically_normal()), setup_(std::move(setup)) {
+CloudQuirks read_cloud_quirks(const toml::table& answers, Log& log) {
+    CloudQuirks quirks;
+    const auto refuse = [&](const toml::node& value, std::string_view key, std::string_view expected) {
+        log.warn(fmt::format("stand-ins.toml:{}: {} is {}", value.source().begin.line, key, expected));
+    };
+    const toml::table* cloud = answers["cloud"].as_table();
+    if (!cloud) return quirks;
+    for (const auto& [name, value] : *cloud) {
+        const std::string_view key = name.str();
+        if (key == "download_status") {
+            if (value.is_number()) {
+                quirks.download_status = *value.value<double>();
+            } else if (value.value<std::string>() == "none") {
+                quirks.omits_status = true;
+            } else {
+                refuse(value, key, "a number or \"none\"");
+            }
+        } else if (key == "result_string" || key == "sign_in_fails") {
+            const std::optional<bool> flag = value.value_exact<bool>();
+            if (!flag) {
+                refuse(value, key, "true or false");
+            } else if (key == "result_string") {
+                quirks.omits_copy = !*flag;
+            } else {
+                quirks.sign_in_fails = *flag;
+            }
+        } else if (key == "stray_result") {
+            const auto stray = value.value<std::string>();
+            if (stray == "another request") {
+                quirks.stray = CloudQuirks::Stray::another_request;
+            } else if (stray == "no id") {
+                quirks.stray = CloudQuirks::Stray::without_id;
+            } else {
+                refuse(value, key, "\"another request\" or \"no id\"");
+            }
+        } else {
+            refuse(value, key, "not a setting of the cloud");
+        }
+    }
+    return quirks;
+}
+
+FolderCloud::FolderCloud(const fs::path& folder, StandInSetup setup, CloudQuirks quirks)
+    : folder_((fs::absolute(folder) / "").lexically_normal()), setup_(std::move(setup)), quirks_(quirks) {
     try {
         if (setup_.data.exists(account_file)) account_ = setup_.data.read(account_file);
     } catch (const FileError& error) {
@@ -36,6 +82,7 @@ FolderCloud::FolderCloud(const fs::path& folder, StandInSetup setup)
 
 void FolderCloud::sign_in() {
     if (is_signed_in()) return;
+    if (quirks_.sign_in_fails) return setup_.log.debug("cloud: the sign-in has failed");
     account_ = account_line(true);
     remember(account_);  // if that fails, the sign-in holds for this run only
 }
@@ -45,17 +92,34 @@ void FolderCloud::sign_out() {
 }
 
 int FolderCloud::upload(std::string_view /*description*/, std::string_view text) {
-    return answer([&](AsyncResult& /*result*/) { DiskFiles(folder_).write(copy_file, std::string(text)); });
+    return post(
+        answer([&](AsyncResult& /*result*/) { DiskFiles(folder_).write(copy_file, std::string(text)); }));
 }
 
 int FolderCloud::download() {
-    return answer([&](AsyncResult& result) {
+    using enum CloudQuirks::Stray;
+    if (quirks_.stray == another_request) {
+        setup_.post({AsyncResult::Channel::cloud,
+                     {{"id", static_cast<double>(++last_id_)}, {"status", cloud_status::done}}});
+    } else if (quirks_.stray == without_id) {
+        setup_.post({AsyncResult::Channel::cloud, {{"status", cloud_status::done}}});
+    }
+
+    AsyncResult result = answer([&](AsyncResult& result) {
+        if (quirks_.omits_copy) return;
         if (DiskFiles(folder_).exists(copy_file)) {
             result.entries.emplace_back("resultString", read_copy(folder_ / copy_file));
         } else {
             result.entries.emplace_back("resultString", 0.0);
         }
     });
+    if (const auto status = quirks_.download_status) {
+        leave_out(result, "status");
+        result.entries.emplace_back("status", *status);
+        if (*status != cloud_status::done) leave_out(result, "resultString");
+    }
+    if (quirks_.omits_status) leave_out(result, "status");
+    return post(std::move(result));
 }
 
 std::string FolderCloud::account_line(bool signed_in) const {
@@ -72,7 +136,7 @@ bool FolderCloud::remember(const std::string& line) {
     }
 }
 
-int FolderCloud::answer(const std::function<void(AsyncResult&)>& work) {
+AsyncResult FolderCloud::answer(const std::function<void(AsyncResult&)>& work) {
     AsyncResult result{AsyncResult::Channel::cloud, {{"id", static_cast<double>(++last_id_)}}};
     double status = is_signed_in() ? cloud_status::done : cloud_status::not_signed_in;
     try {
@@ -82,8 +146,13 @@ int FolderCloud::answer(const std::function<void(AsyncResult&)>& work) {
         status = cloud_status::failed;
     }
     result.entries.emplace_back("status", status);
+    return result;
+}
+
+int FolderCloud::post(AsyncResult result) {
+    const int id = static_cast<int>(*result.number("id"));
     setup_.post(std::move(result));
-    return last_id_;
+    return id;
 }
 
 }  // namespace driftpop

@@ -1,29 +1,15 @@
 #include "platform/stand_ins/phone_services.hpp"
 
 #include <fmt/core.h>
-#include <toml++/toml.h>
 
+#include <set>
 #include <utility>
 
-#include "engine/files.hpp"
 #include "engine/log.hpp"
 #include "platform/dialogs.hpp"
 
 namespace driftpop {
 namespace {
-
-constexpr const char* answers_file = "stand-ins.toml";
-
-toml::table read_answers(const Files& data, Log& log) {
-    try {
-        if (data.exists(answers_file)) return toml::parse(data.read(answers_file));
-    } catch (const toml::parse_error& error) {
-        log.warn(fmt::format("{}:{}: {}", answers_file, error.source().begin.line, error.description()));
-    } catch (const FileError& error) {
-        log.warn(error.what());
-    }
-    return {};
-}
 
 AsyncResult ad_event(const char* type) {
     return {AsyncResult::Channel::social, {{"id", ad_result_id}, {"type", type}}};
@@ -67,12 +53,38 @@ private:
     Slot video_{"a rewarded video", "rewardedvideo_watched", "rewardedvideo_loadfailed"};
 };
 
+/// What the consent form answers, where a tester wants it to go wrong.
+struct ConsentQuirks {
+    std::optional<std::string> error;   ///< every answer carries it
+    std::optional<std::string> status;  ///< in place of the player's choice
+};
+
+ConsentQuirks read_consent_quirks(const toml::table& answers, Log& log) {
+    ConsentQuirks quirks;
+    const toml::table* consent = answers["consent"].as_table();
+    if (!consent) return quirks;
+    for (const auto& [key, value] : *consent) {
+        const std::optional<std::string> text = value.value_exact<std::string>();
+        if (text && key == "error") {
+            quirks.error = text;
+        } else if (text && key == "status") {
+            quirks.status = text;
+        } else {
+            log.warn(fmt::format("stand-ins.toml:{}: {} is not a text that the consent form can send",
+                                 value.source().begin.line, key.str()));
+        }
+    }
+    return quirks;
+}
+
 class StandInConsent : public GoogleAdSettings {
 public:
-    StandInConsent(const toml::table& answers, Dialogs& dialogs)
-        : dialogs_(dialogs),
+    StandInConsent(const toml::table& answers, const StandInSetup& setup)
+        : dialogs_(setup.dialogs),
+          log_(setup.log),
           in_eea_(answers["in_eea"].value_or(false)),
-          under_age_(answers["under_age"].value_or(false)) {}
+          under_age_(answers["under_age"].value_or(false)),
+          quirks_(read_consent_quirks(answers, setup.log)) {}
 
     void show_consent_form(std::string_view /*publisher_id*/, std::string_view /*privacy_url*/,
                            bool /*offer_personalised*/, bool /*offer_plain*/,
@@ -83,6 +95,12 @@ public:
                        .result = [this](bool yes) { return close_form(yes); }});
     }
 
+    void allow_personalised_ads(bool allowed) override {
+        log_.debug(fmt::format("Google Mobile Ads: personalised ads {}", allowed ? 1 : 0));
+    }
+    void set_under_age(bool under_age) override {
+        log_.debug(fmt::format("Google Mobile Ads: under age {}", under_age ? 1 : 0));
+    }
     bool is_in_eea() const override { return in_eea_; }
     bool is_under_age() const override { return under_age_; }
 
@@ -90,44 +108,89 @@ private:
     AsyncResult close_form(bool personalised) {
         form_is_open_ = false;
         AsyncResult result = ad_event("consent_status");
-        result.entries.emplace_back("status", personalised ? "PERSONALIZED" : "NON_PERSONALIZED");
+        if (quirks_.error) result.entries.emplace_back("error", *quirks_.error);
+        result.entries.emplace_back(
+            "status", quirks_.status.value_or(personalised ? "PERSONALIZED" : "NON_PERSONALIZED"));
         return result;
     }
 
     Dialogs& dialogs_;
+    Log& log_;
     bool in_eea_;
     bool under_age_;
+    ConsentQuirks quirks_;
     bool form_is_open_ = false;
 };
 
-/// A path is a table of the file. A key that holds neither a number nor a text gets no answer.
-class StandInDatabase : public RemoteDatabase {
+/// It has no ads of its own to stand in for: the flags are only written down.
+class StandInAppLovinSettings : public AppLovinSettings {
 public:
-    StandInDatabase(toml::table answers, Post post) : answers_(std::move(answers)), post_(std::move(post)) {}
+    explicit StandInAppLovinSettings(Log& log) : log_(log) {}
 
-    void read_number(std::string_view path, std::string_view key) override {
-        const auto answer = [&](AsyncResult::Value value) {
-            post_({AsyncResult::Channel::social, {{std::string(key), std::move(value)}}});
-        };
-        const auto stored = answers_[path][key];
-        if (const auto number = stored.value<double>()) answer(*number);
-        if (const auto text = stored.value<std::string>()) answer(*text);
+    void set_user_consent(std::string_view flag) override {
+        log_.debug(fmt::format("AppLovin: user consent {}", flag));
+    }
+    void set_under_16(std::string_view flag) override {
+        log_.debug(fmt::format("AppLovin: under 16 {}", flag));
     }
 
 private:
+    Log& log_;
+};
+
+/// A path is a table of the file. A key that holds neither a number nor a text gets no answer, and one
+/// that holds a list gets an answer for each of its values, in order.
+class StandInDatabase : public RemoteDatabase {
+public:
+    StandInDatabase(toml::table answers, Post post)
+        : answers_(std::move(answers)),
+          post_(std::move(post)),
+          in_one_answer_(answers_["database"]["in_one_answer"].value_or(false)) {}
+
+    void read_number(std::string_view path, std::string_view key) override {
+        if (!in_one_answer_) return post_answers(path, {key});
+        // The first request for a path brings all of its keys.
+        if (!answered_paths_.emplace(path).second) return;
+        std::vector<std::string_view> keys;
+        if (const toml::table* table = answers_[path].as_table()) {
+            for (const auto& [stored, value] : *table) keys.push_back(stored.str());
+        }
+        post_answers(path, keys);
+    }
+
+private:
+    /// The n-th answer holds the n-th value of each key that has one.
+    void post_answers(std::string_view path, const std::vector<std::string_view>& keys) {
+        for (std::size_t n = 0;; ++n) {
+            AsyncResult answer{AsyncResult::Channel::social, {}};
+            for (const std::string_view key : keys) {
+                const toml::node_view stored = answers_[path][key];
+                const toml::node_view value = stored.is_array() ? stored[n]
+                                              : n == 0          ? stored
+                                                                : decltype(stored){};
+                if (value.is_number()) answer.entries.emplace_back(key, *value.value<double>());
+                if (value.is_string()) answer.entries.emplace_back(key, *value.value<std::string>());
+            }
+            if (answer.entries.empty()) return;
+            post_(std::move(answer));
+        }
+    }
+
     toml::table answers_;
     Post post_;
+    bool in_one_answer_;
+    std::set<std::string, std::less<>> answered_paths_;
 };
 
 }  // namespace
 
-OutsideServices stand_in_phone_services(const StandInSetup& setup) {
-    const toml::table answers = read_answers(setup.data, setup.log);
+OutsideServices stand_in_phone_services(const StandInSetup& setup, const toml::table& answers) {
     return {.database = std::make_shared<StandInDatabase>(answers, setup.post),
             .applovin_ads = std::make_shared<StandInAds>("AppLovin", setup),
             .google_ads = std::make_shared<StandInAds>("Google Mobile Ads", setup),
             .facebook_ads = std::make_shared<StandInAds>("Facebook Audience Network", setup),
-            .google = std::make_shared<StandInConsent>(answers, setup.dialogs)};
+            .google = std::make_shared<StandInConsent>(answers, setup),
+            .applovin = std::make_shared<StandInAppLovinSettings>(setup.log)};
 }
 
 }  // namespace driftpop

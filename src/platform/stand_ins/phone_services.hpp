@@ -1,11 +1,13 @@
 #pragma once
 
+#include <toml++/toml.h>
+
 #include "platform/stand_ins/stand_ins.hpp"
 
 namespace driftpop {
 
 /// Stand-ins for the three ad networks, the consent form and the remote database. What they answer
-/// comes from the file stand-ins.toml in the data folder, if there is one.
-OutsideServices stand_in_phone_services(const StandInSetup& setup);
+/// comes from stand-ins.toml in the data folder, whose text is `answers`.
+OutsideServices stand_in_phone_services(const StandInSetup& setup, const toml::table& answers);
 
 }  // namespace driftpop

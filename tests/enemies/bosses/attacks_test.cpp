@@ -1,3 +1,4 @@
+#include "baked/bosses.hpp"
 #include "enemies/bosses/fight.hpp"
 #include "hero/hazard.hpp"
 
@@ -199,6 +200,21 @@ TEST(Octopus, SpraysFourFansFromAlternateSidesThenBombsTheZoneWithTheHero) {
         EXPECT_EQ(1 + game.watch_attack("optipus_ball").size(), 26U);
     }
     EXPECT_NEAR(game.wait_for("optipus_attack_fire_2"), 81, 1);
+}
+
+TEST(Octopus, IntroducesItselfWhereItIsPlacedAndFightsFromEightBelow) {
+    Fight game("octopus");
+    Instance& trigger = *game.first("optipus_make");
+    const Vec2 placed = trigger.position();
+    trigger.face(-1);
+    trigger.alpha = 0.8;
+    ASSERT_GT(game.run_until([&] { return game.shown(pic::spr_boss_op_make) != nullptr; }, 1000, "D"), 0);
+    const drawn::Image& drawn = *game.shown(pic::spr_boss_op_make);
+    EXPECT_EQ(drawn.at, placed);
+    EXPECT_EQ(drawn.style.scale.x, -1);
+    EXPECT_EQ(drawn.style.alpha, 0.8);
+    game.wait_for("optipus_attack");
+    EXPECT_NEAR(distance(game.first("optipus_attack")->position(), placed + Vec2{0, 8}), 0, 1.5);
 }
 
 TEST(Octopus, TheHeroFitsBetweenTwoShotsOfAFan) {

@@ -33,6 +33,9 @@ void tongues_have_a_wall(Survey& level, Report& report);
 void gated_secrets_have_their_trap(Survey& level, Report& report);
 void blockers_lie_on_a_secret(Survey& level, Report& report);
 
+// ferries.cpp
+void ferries_dock_flush(Survey& level, Report& report);
+
 // groups.cpp
 void rows_lie_in_one_zone(Survey& level, Report& report);
 void brick_groups_lie_in_one_zone(Survey& level, Report& report);

@@ -79,10 +79,10 @@ void pilot_room(const Assets& assets, const std::string& argument, const PilotRe
     }
 
     const Verdict verdict = judge(assets, room, flight.recording);
-    const std::string summary =
-        fmt::format("{}: {:.1f} seconds, {} of {} coins (found in {:.1f} s)", room->name,
-                    1.0 * verdict.frames / frames_per_second, verdict.coins_taken, verdict.coins_in_room,
-                    1.0 * std::clock() / CLOCKS_PER_SEC);
+    const std::string summary = fmt::format(
+        "{}: {:.1f} seconds, the longest in one place {:.1f}, {} of {} coins (found in {:.1f} s)", room->name,
+        1.0 * verdict.frames / frames_per_second, 1.0 * verdict.longest_stay / frames_per_second,
+        verdict.coins_taken, verdict.coins_in_room, 1.0 * std::clock() / CLOCKS_PER_SEC);
     if (!verdict.faults.empty()) {
         throw std::runtime_error(
             fmt::format("{}, but\n  {}\n{}", summary, fmt::join(verdict.faults, "\n  "), advice));

@@ -103,10 +103,20 @@ Verdict judge(const Assets& assets, const std::shared_ptr<const RoomData>& room,
     Session session(assets, {.room = room, .seed = recording.seed, .quiet = true});
     std::vector<Errand> errands = errands_in(session.room());
     Watch hero;
+    Vec2 stay_at;        // the place that he is still near, and since when
+    int stay_from = -1;  // none while he is out of the player's hands
     for (Playback playback(recording); !playback.finished() && hero.mishap.empty();) {
         session.frame(playback.next());
         if (session.room().frame() == 0) break;  // the next room
         hero.update(session);
+        if (!hero.in_control || hero.has_left) {
+            stay_from = -1;
+        } else if (stay_from < 0 || distance(stay_at, hero.position) > Verdict::idle_reach) {
+            stay_at = hero.position;
+            stay_from = hero.frame;
+        }
+        if (stay_from >= 0)
+            verdict.longest_stay = std::max<long>(verdict.longest_stay, hero.frame - stay_from);
         if (session.room().has(kind::game_retry)) hero.mishap = "the level-failed overlay";
         std::erase_if(errands, [](const Errand& errand) { return errand.is_done(); });
     }

@@ -10,6 +10,10 @@ namespace driftpop::pilot {
 struct Verdict {
     std::vector<std::string> faults;  ///< none for a true playthrough
     long frames = 0;
+    /// The most frames in a row for which he kept within `Verdict::idle_reach` of one place: a wait, or a
+    /// dance on the spot.
+    long longest_stay = 0;
+    static constexpr double idle_reach = 2 * 16;  ///< units
     int coins_taken = 0;
     int coins_in_room = 0;  ///< with those that its bricks hold
 };

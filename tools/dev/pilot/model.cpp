@@ -27,6 +27,7 @@ constexpr double skin = 0.2;  // units that keep a touch from counting as an ove
 constexpr int tile = Terrain::tile;
 constexpr int ticks_foreseen = 75;
 constexpr Box surroundings{-130, -130, 130, 200};  // units round the hero in which movers matter
+constexpr Box walker_reach{-32, -8, 32, 4};        // units round his feet in which a walker bars the way
 
 Box box_of(const Figure& figure) {
     return Hero::own_box.moved(figure.at);
@@ -160,6 +161,13 @@ Vec2 Model::rise_or_fall(Figure& figure, bool takes_passing_ground) const {
     if (passing_ground_ && takes_passing_ground) sorts |= passing_ground_->within(left, feet, right, feet);
     if (sorts & (Feature::wall | Feature::ledge)) land(top);
     return {};
+}
+
+bool Model::is_beside_prey(Vec2 at) const {
+    const Box near = walker_reach.moved(at);
+    return std::ranges::any_of(movers(0), [&](const Feature& mover) {
+        return mover.sort == Feature::prey && overlap(mover.box, near);
+    });
 }
 
 /// Whether he stomps one.

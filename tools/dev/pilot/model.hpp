@@ -27,6 +27,8 @@ public:
     Model(Survey& survey, const Target& goal, const Watch& hero);
 
     Figure after(Figure figure, const Move& move) const;
+    /// Whether a walker that he could stomp is on his floor, close enough to bar his way.
+    bool is_beside_prey(Vec2 at) const;
 
 private:
     const std::vector<Feature>& movers(int frames) const;

@@ -41,6 +41,9 @@ constexpr double setback_cost = 12;    // frames for each time that a move has f
 constexpr double chart_margin = 320;   // units round the start and the goal
 constexpr double progress_step = 8;    // frames nearer that renew the patience
 constexpr int most_nodes = 6000;       // bounds the memory
+// A walker patrols its floor for ever, so time spent beside one is never rewarded, as waiting for two
+// things to meet is: each frame there counts at least as a frame lost, and he jumps it or stomps it.
+constexpr double haste_beside_prey = 1;
 
 /// One round: a best-first search over moves. The model says what each move promises, and only the
 /// most promising is then tried in the game.
@@ -92,6 +95,8 @@ private:
         int parent;
         Beats keys;  ///< from the parent
         bool met;
+        double time_cost = 0;  ///< of the frames since the round's start
+        bool is_beside_prey = false;
     };
     struct Option {
         double priority;
@@ -141,9 +146,10 @@ private:
     }
 
     void offer_moves(int index) {
-        const Node& node = nodes_[index];
+        Node& node = nodes_[index];
         const Watch& hero = node.moment.watch;
         const Model model(survey_, goal_.target(), hero);
+        node.is_beside_prey = hero.ground && model.is_beside_prey(hero.position);
         const Figure figure{.at = hero.position,
                             .fall = hero.ground ? 0 : hero.fall,
                             .facing = hero.facing,
@@ -152,7 +158,7 @@ private:
         const std::vector<Move>& moves = moves_from(figure.on_ground);
         std::vector<int>& setbacks = setbacks_[{spot_of(hero.position, node.met), figure.on_ground}];
         setbacks.resize(moves.size());
-        const double time_cost = (hero.frame - start_.watch.frame) * (goal_.is_wait() ? -1 : temper_.haste);
+        const double time_cost = node.time_cost;
 
         for (std::size_t number = 0; number < moves.size(); ++number) {
             const Move& move = moves[number];
@@ -200,8 +206,15 @@ private:
         const Watch hero = simulation_.watch();
         if (parent >= 0 && met && hero.ground && is_trap(hero.position)) return false;
         const int index = std::ssize(nodes_);
+        double time_cost = 0;
+        if (parent >= 0) {
+            const Node& before = nodes_[parent];
+            double haste = goal_.is_wait() ? -1 : temper_.haste;
+            if (before.is_beside_prey && !goal_.is_wait()) haste = std::max(haste, haste_beside_prey);
+            time_cost = before.time_cost + (hero.frame - before.moment.watch.frame) * haste;
+        }
         nodes_.push_back({simulation_.save_after(parent < 0 ? start_ : nodes_[parent].moment), parent,
-                          std::move(keys), met});
+                          std::move(keys), met, time_cost});
         if (met && (goal_.ends_control() || (hero.ground && can_rest()))) return true;
 
         ++visits_[spot_of(hero.position, met)];

@@ -17,19 +17,34 @@ constexpr double bounce_speed = 3.9;
 constexpr double stomp_speed = 3.4;
 constexpr double settling_speed = 0.3;  // units a frame by which he may outrun the ground and still stand
 
-std::string_view culprit(Room& room, const Box& hero) {
+/// What touches him first, in the order of harm; `water` when he is in water.
+const Instance* first_touching(Room& room, const Box& hero, bool& water) {
     const Kind* const suspects[] = {&kind::watter_a, &kind::obj_boss, &kind::obj_dog, &kind::trap_spine};
     for (const double reach : {0, 6}) {
         for (const Kind* suspect : suspects) {
             if (const Instance* found = room.find(*suspect, hero.grown(reach))) {
-                return suspect == &kind::watter_a ? "water" : found->kind().name();
+                water = suspect == &kind::watter_a;
+                return found;
             }
         }
     }
-    return "a shot or a crush";
+    return nullptr;
 }
 
 }  // namespace
+
+std::string_view culprit(Room& room, const Box& hero) {
+    bool water = false;
+    const Instance* found = first_touching(room, hero, water);
+    if (!found) return "a shot or a crush";
+    return water ? "water" : found->kind().name();
+}
+
+const Instance* culprit_instance(Room& room, const Box& hero) {
+    bool water = false;
+    const Instance* found = first_touching(room, hero, water);
+    return water ? nullptr : found;
+}
 
 Box Watch::box() const {
     return Hero::own_box.moved(position);
