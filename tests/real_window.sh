@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Starts the real program on the current X display, which has to be 1104 by 576, and plays from the
-# first start into level 1 with real key and mouse events. It never counts on how fast the game runs:
+# first start into level 1 with real key and mouse events, then starts a second game on the same folder.
+# It never counts on how fast the game runs:
 # each move is repeated until its effect shows in the log or in the save.
 # Usage: real_window.sh PROGRAM
 set -euo pipefail
 
 folder=$(mktemp -d)
-DRIFTPOP_DEBUG=1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
-    SDL_FRAMEBUFFER_ACCELERATION=0 "$1" --data-dir "$folder" 2>"$folder/log" &
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+DRIFTPOP_DEBUG=1 "$1" --data-dir "$folder" 2>"$folder/log" &
 game=$!
-trap 'kill $game 2>/dev/null && wait; rm -rf "$folder"' EXIT
+trap 'kill $game ${second:-} 2>/dev/null || true; wait; rm -rf "$folder"' EXIT
 
 # until_seen FILE PATTERN XDOTOOL_COMMAND...
 until_seen() {
@@ -33,5 +34,21 @@ until_seen log 'add_count' mousemove 552 20                    # the hero has ar
 # Run and jump for the first coins; closing the pause menu saves them.
 until_seen lib.so '^coins=[1-9]' keydown d sleep 1 key k sleep 0.5 keyup d key 0 sleep 0.5 key x sleep 0.5
 
+# A second game on the same folder says so in a line and in a window, which Enter closes, and leaves.
+saved=$(md5sum "$folder/lib.so" "$folder/driftpop.lock")
+"$1" --data-dir "$folder" 2>"$folder/second" &
+second=$!
+deadline=$((SECONDS + 30))
+until box=$(xwininfo -root -children | awk '/"Driftpop"/ && !/"driftpop"/ { print $1 }') && [[ -n $box ]]; do
+    ((SECONDS < deadline)) || { echo "the second game showed no window"; exit 1; }
+    sleep 0.2
+done
+xdotool windowfocus --sync "$box" key Return
+if wait $second; then echo "a second game ran"; exit 1; fi
+grep -qx "driftpop: Driftpop is already running with the data folder $folder (process $game)" "$folder/second" ||
+    { cat "$folder/second"; exit 1; }
+[[ $(md5sum "$folder/lib.so" "$folder/driftpop.lock") == "$saved" ]] || { echo "the second game wrote"; exit 1; }
+
 kill $game
 wait $game || { cat "$folder/log"; exit 1; }
+[[ ! -e $folder/driftpop.lock ]] || { echo "the game kept its lock"; exit 1; }

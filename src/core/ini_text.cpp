@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace driftpop {
 namespace {
@@ -16,12 +17,19 @@ constexpr std::size_t longest_line = 160;
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
 /// Drops the lines that inih would misread, and the indents that it would take for continued values.
+/// A carriage return alone ends a line too, where inih would run that line and the next together.
 std::string sound_lines(std::string_view text, bool& damaged) {
     if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
     std::string kept;
     while (!text.empty()) {
-        std::string_view line = text.substr(0, text.find('\n'));
-        text.remove_prefix(std::min(line.size() + 1, text.size()));
+        std::string_view line = text.substr(0, text.find_first_of("\r\n"));
+        std::size_t line_end = std::min(line.size() + 1, text.size());
+        if (text.substr(line.size()).starts_with("\r\n")) {
+            line_end += 1;
+        } else if (line_end < text.size() && text[line.size()] == '\r') {
+            damaged = true;  // the game never writes one, so the file has been through something else
+        }
+        text.remove_prefix(line_end);
         line.remove_prefix(std::min(line.find_first_not_of(" \t\r\f\v"), line.size()));
         if (line.size() > longest_line || line.find('\0') != std::string_view::npos ||
             line.starts_with(byte_order_mark)) {
@@ -68,14 +76,28 @@ std::string IniText::to_string() const {
     return text;
 }
 
-std::optional<double> parse_number(std::string_view text) {
+namespace {
+
+/// Empty unless all of the text, which may stand in double quotes, is a number, finite or not.
+std::optional<double> parse_real(std::string_view text) {
     if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
+    // A number too large for a double is still a number.
+    const bool is_read = error == std::errc{} || error == std::errc::result_out_of_range;
+    if (!is_read || end != text.data() + text.size()) return std::nullopt;
+    return error == std::errc{} ? value : std::numeric_limits<double>::infinity();
+}
+
+}  // namespace
+
+std::optional<double> parse_number(std::string_view text) {
+    const std::optional<double> value = parse_real(text);
+    return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
+bool is_number(std::string_view text) {
+    return parse_real(text).has_value();
 }
 
 }  // namespace driftpop

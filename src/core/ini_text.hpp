@@ -24,6 +24,12 @@ public:
     std::optional<double> number(std::string_view section, std::string_view key) const;
     void set_number(std::string_view section, std::string_view key, double value);
     void set_text(std::string_view section, std::string_view key, std::string value);
+    /// Drops the entries of the section whose value fails the test.
+    void keep_only(std::string_view section, auto&& keeps) {
+        if (const auto entries = sections_.find(section); entries != sections_.end()) {
+            std::erase_if(entries->second, [&](const auto& entry) { return !keeps(entry.second); });
+        }
+    }
 
     std::string to_string() const;
 
@@ -34,5 +40,8 @@ private:
 
 /// Empty unless all of the text, which may stand in double quotes, is a finite number.
 std::optional<double> parse_number(std::string_view text);
+/// Whether all of the text, which may stand in double quotes, is a number, finite or not: "nan" and
+/// "1e999" are, "3s0" and the empty text are not.
+bool is_number(std::string_view text);
 
 }  // namespace driftpop

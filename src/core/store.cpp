@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/ini_text.hpp"
@@ -12,13 +13,20 @@ namespace driftpop {
 namespace {
 
 constexpr const char* legacy_file = "setting.dat";
-constexpr std::string_view version = "version";
+
+bool holds(const Files& files, const std::string& name, const std::string& text) {
+    try {
+        return files.read(name) == text;
+    } catch (const FileError&) {
+        return false;
+    }
+}
 
 /// A name beside the save file that is free, or that already holds this very text.
-std::string name_for_copy(const Files& files, const std::string& text) {
+std::string name_for_copy(const Files& files, const std::optional<std::string>& text) {
     for (int number = 1;; ++number) {
         std::string name = fmt::format("{}.damaged-{}", Store::my_file, number);
-        if (!files.exists(name) || files.read(name) == text) return name;
+        if (!files.exists(name) || (text && holds(files, name, *text))) return name;
     }
 }
 
@@ -45,7 +53,7 @@ void Store::prepare() {
         log_.warn(fmt::format("the old settings were not migrated: {}", error.what()));
     }
     try {
-        if (files_.exists(my_file)) return;
+        if (read_stored()) return;
         IniText save;
         save.set_text("Tamsor", "Pellowick", "Corvanel");
         save.set_number(data, version, 0);
@@ -102,20 +110,65 @@ std::optional<std::string> Store::text() const {
     return std::nullopt;
 }
 
+IniText Store::stored() {
+    return IniText(read_stored().value_or(""));
+}
+
+bool Store::replace_with(const std::string& name) {
+    try {
+        const std::optional<std::string> replaced = read_stored();
+        if (replaced) {
+            keep_if_damaged(*replaced);
+            files_.write(backup_file, *replaced);
+        }
+        files_.rename(name, my_file);
+        if (replaced)
+            log_.warn(fmt::format("{} has replaced the save, which is kept as {}", name, backup_file));
+        return true;
+    } catch (const FileError& error) {
+        log_.warn(fmt::format("the save was not replaced: {}", error.what()));
+        return false;
+    }
+}
+
+bool Store::is_whole(const IniText& save) {
+    if (save.is_damaged()) return false;
+    const auto entries = save.sections().find(data);
+    if (entries == save.sections().end()) return true;
+    return std::ranges::all_of(entries->second, [](const auto& entry) { return is_number(entry.second); });
+}
+
 IniText Store::load() const {
     return IniText(text().value_or(""));
 }
 
 IniText Store::load_for_change() {
-    if (!files_.exists(my_file)) return {};
-    const std::string stored = files_.read(my_file);
-    IniText save(stored);
-    if (save.is_damaged()) {
-        const std::string copy = name_for_copy(files_, stored);
-        files_.write(copy, stored);
-        log_.warn(fmt::format("{} is damaged; a copy is kept as {}", my_file, copy));
-    }
+    const std::optional<std::string> stored = read_stored();
+    if (!stored) return {};
+    keep_if_damaged(*stored);
+    // What is no number lies in the copy; left in the save, it would make another copy at every write.
+    IniText save(*stored);
+    save.keep_only(data, [](const std::string& value) { return is_number(value); });
     return save;
+}
+
+std::optional<std::string> Store::read_stored() {
+    if (!files_.exists(my_file)) return std::nullopt;
+    try {
+        return files_.read(my_file);
+    } catch (const NotOurFile& error) {
+        const std::string aside = name_for_copy(files_, std::nullopt);
+        files_.rename(my_file, aside);
+        log_.warn(fmt::format("{}: it is set aside as {}, unread", error.what(), aside));
+        return std::nullopt;
+    }
+}
+
+void Store::keep_if_damaged(const std::string& stored) {
+    if (is_whole(IniText(stored))) return;
+    const std::string copy = name_for_copy(files_, stored);
+    files_.write(copy, stored);
+    log_.warn(fmt::format("{} is damaged; a copy is kept as {}", my_file, copy));
 }
 
 }  // namespace driftpop

@@ -11,15 +11,23 @@ class IniText;
 class Log;
 
 /// The save file. Nothing is cached: a write is on disk when it returns. No call fails; what goes
-/// wrong is logged and the game goes on with the file as it was.
+/// wrong is logged and the game goes on with the file as it was. Nothing that the store cannot read
+/// whole is ever lost: before it is rewritten or replaced, its bytes are kept beside it.
 class Store {
 public:
     static constexpr const char* my_file = "lib.so";
-    static constexpr std::string_view data = "data";  ///< the section of every game value
+    /// The save that a copy from elsewhere replaced last.
+    static constexpr const char* backup_file = "lib.so.backup";
+    static constexpr std::string_view data = "data";        ///< the section of every game value
+    static constexpr std::string_view version = "version";  ///< the write counter, in `data`
+    /// Farther than a save can count, at a write a second, in a hundred million years; up to twice
+    /// as far every count is still exact. A counter past it has not been counted here.
+    static constexpr double largest_count = 0x1p52;
 
     Store(Files& files, Log& log) : files_(files), log_(log) {}
 
-    /// Migrates the legacy settings file, or else makes the save file if there is none.
+    /// Migrates the legacy settings file, or else makes the save file if there is none. A save that is
+    /// no file of ours is set aside first.
     void prepare();
 
     /// A value that is not a finite number counts as absent.
@@ -40,11 +48,24 @@ public:
 
     /// The whole file as it is stored; empty when it cannot be read.
     std::optional<std::string> text() const;
+    /// The save for a comparison: empty when there is none, or when it is no file of ours, which is then
+    /// set aside. Throws FileError when it cannot be read just now.
+    IniText stored();
+    /// Puts the file `name` in the save's place in one move, and tells whether it did. The save that it
+    /// replaces is kept as the backup.
+    bool replace_with(const std::string& name);
+
+    /// Whether a save was read whole: no line was lost, and every value in `data` is a number.
+    static bool is_whole(const IniText& save);
 
 private:
     IniText load() const;
     /// Throws FileError where storing the result would lose something.
     IniText load_for_change();
+    /// Empty when there is no save; sets aside what is no file of ours.
+    std::optional<std::string> read_stored();
+    /// Throws FileError when the copy cannot be made.
+    void keep_if_damaged(const std::string& stored);
     void migrate();
 
     Files& files_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -11,12 +12,23 @@ struct FileError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// What lies under the name is no file that the game could have written: a pipe, a device, a folder, or
+/// a file far longer than any of ours.
+struct NotOurFile : FileError {
+    using FileError::FileError;
+};
+
 /// The folder of the player's data. Names are plain file names. A call that fails throws FileError.
 class Files {
 public:
+    /// Bytes; every file that the game keeps is far shorter, the save of a finished game among them.
+    static constexpr std::size_t longest_file = 64 * 1024;
+
     virtual ~Files() = default;
 
     virtual bool exists(const std::string& name) const = 0;
+    /// Throws NotOurFile for anything but a regular file of at most `longest_file` bytes, and reads
+    /// nothing of it then: a pipe would never answer, and a device never end.
     virtual std::string read(const std::string& name) const = 0;
     /// Whatever happens, the file holds either all of the old text or all of the new.
     virtual void write(const std::string& name, const std::string& text) = 0;
@@ -31,6 +43,7 @@ public:
     bool exists(const std::string& name) const override { return texts.contains(name); }
     std::string read(const std::string& name) const override {
         if (!exists(name)) throw FileError(name + ": no such file");
+        if (texts.at(name).size() > longest_file) throw NotOurFile(name + ": File too large");
         return texts.at(name);
     }
     void write(const std::string& name, const std::string& text) override { texts[name] = text; }

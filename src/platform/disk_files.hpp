@@ -7,12 +7,20 @@
 
 namespace driftpop {
 
+class Log;
+
 /// Throws FileError.
 std::string read_whole_file(const std::filesystem::path& path);
+/// Throws NotOurFile, having read nothing, for what is no regular file of at most so many bytes.
+std::string read_small_file(const std::filesystem::path& path, std::size_t longest);
 
 /// Writes a temporary file, flushes it to the disk and renames it, so that neither a crash nor a
 /// power cut leaves half a file. Throws FileError.
 void replace_file(const std::filesystem::path& path, const std::string& text);
+
+/// Removes the temporary files that `replace_file` leaves in the folder when a game is killed halfway:
+/// those of processes that no longer run. Says in the log what it has removed.
+void remove_stale_temporaries(const std::filesystem::path& folder, Log& log);
 
 /// A folder on the disk, which is made at the first write.
 class DiskFiles : public Files {

@@ -6,9 +6,11 @@
 #include "platform/build_settings.hpp"
 #include "platform/console_log.hpp"
 #include "platform/disk_files.hpp"
+#include "platform/folder_lock.hpp"
 #include "platform/host.hpp"
 #include "platform/options.hpp"
 #include "platform/pages.hpp"
+#include "platform/sdl.hpp"
 #include "platform/stand_ins/stand_ins.hpp"
 
 namespace driftpop {
@@ -25,7 +27,10 @@ void play(const Options& options, Log& log) {
     const Assets assets;
     assets.require_sounds();
     const Device device = options.phone ? Device::phone(options.phone->x, options.phone->y) : Device{};
-    DiskFiles files(options.data_dir.empty() ? user_data_folder() : options.data_dir);
+    const std::filesystem::path folder = options.data_dir.empty() ? user_data_folder() : options.data_dir;
+    const FolderLock lock(folder, log);
+    remove_stale_temporaries(folder, log);
+    DiskFiles files(folder);
     Host host(assets, log, device, options.fullscreen);
 
     Game game({.files = files,
@@ -55,6 +60,11 @@ int main(int argc, char** argv) {
     try {
         if (const auto options = driftpop::parse_options(argc, argv)) driftpop::play(*options, log);
         return EXIT_SUCCESS;
+    } catch (const driftpop::FolderInUse& error) {
+        log.warn(error.what());
+        // Someone who started the game from a menu sees no console.
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Driftpop", error.what(), nullptr);
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         log.warn(error.what());
         return EXIT_FAILURE;

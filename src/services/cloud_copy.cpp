@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <limits>
+#include <optional>
+
 #include "core/ini_text.hpp"
 #include "core/store.hpp"
 #include "engine/files.hpp"
@@ -12,16 +16,19 @@ namespace {
 
 constexpr const char* staging_file = "cache.ini";
 
-/// Bytes; several times the save of a finished game. The store parses the whole file for every value,
-/// so a huge one would bring the game to a halt.
-constexpr std::size_t largest_save = 64 * 1024;
-/// From here on, adding one no longer changes a number: no save has counted so far.
-constexpr double counter_limit = 0x1p53;
+/// The write counter of a copy from elsewhere; empty where it is past what a save can count, since
+/// such a copy would pass any save that has really counted.
+std::optional<double> copy_version(const IniText& copy) {
+    const double version = copy.number(Store::data, Store::version).value_or(0);
+    if (version >= Store::largest_count) return std::nullopt;
+    return std::max(version, 0.0);
+}
 
-/// The write counter; 0 where it is absent or cannot be a count.
-double version_of(const IniText& save) {
-    const double version = save.number(Store::data, "version").value_or(0);
-    return version > 0 && version < counter_limit ? version : 0;
+/// The local write counter. One that is past what a save can count comes from no copy that could be
+/// taken, and nothing is newer.
+double local_version(const IniText& save) {
+    const double version = save.number(Store::data, Store::version).value_or(0);
+    return version >= Store::largest_count ? std::numeric_limits<double>::infinity() : std::max(version, 0.0);
 }
 
 }  // namespace
@@ -31,27 +38,23 @@ bool stage_cloud_copy(Files& files, Log& log, std::string_view text) {
         log.warn(fmt::format("the cloud copy is not used: {}", reason));
         return false;
     };
-    if (text.size() > largest_save) return refuse("it is too long to be a save");
+    if (text.size() > Files::longest_file) return refuse("it is too long to be a save");
     try {
         files.write(staging_file, std::string(text));
         const IniText copy(files.read(staging_file));
-        if (copy.is_damaged()) return refuse("it is damaged");
-        // Not through the store, to which a save that cannot be read just now looks empty, and so older.
-        const IniText local(files.exists(Store::my_file) ? files.read(Store::my_file) : "");
-        return version_of(copy) > version_of(local);
+        if (!Store::is_whole(copy)) return refuse("it is damaged");
+        const std::optional<double> version = copy_version(copy);
+        if (!version) return refuse("its write counter is past any that a save can reach");
+        // Not through the store's reads, to which a save that cannot be read just now looks empty, and so
+        // older.
+        return *version > local_version(Store(files, log).stored());
     } catch (const FileError& error) {
         return refuse(error.what());
     }
 }
 
 bool adopt_staged_copy(Files& files, Log& log) {
-    try {
-        files.rename(staging_file, Store::my_file);
-        return true;
-    } catch (const FileError& error) {
-        log.warn(fmt::format("the cloud copy was not restored: {}", error.what()));
-        return false;
-    }
+    return Store(files, log).replace_with(staging_file);
 }
 
 }  // namespace driftpop

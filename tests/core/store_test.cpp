@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "core/ini_text.hpp"
 #include "core/scrambled.hpp"
 #include "support/sandbox.hpp"
 
@@ -62,6 +63,39 @@ TEST_F(SaveFile, KeepsACopyOfADamagedFileAndEveryEntryThatCanBeRead) {
     EXPECT_EQ(store.read("star"), 4);
     EXPECT_EQ(files.texts["lib.so.damaged-1"], damaged);
     EXPECT_EQ(files.texts.size(), 2U);
+}
+
+TEST_F(SaveFile, KeepsAFileWithEntriesThatItCannotTakeAndReadsTheRest) {
+    const struct {
+        const char* what;
+        std::string text;
+        std::optional<double> coins;
+        bool is_whole;
+    } cases[] = {
+        {"a value that is no number", "[data]\ncoins=3s0\nstar=4\nversion=6\n", {}, false},
+        {"an empty value", "[data]\ncoins=\nstar=4\nversion=6\n", {}, false},
+        {"lone carriage returns", "[data]\rcoins=7\rstar=4\rversion=6\r", 7, false},
+        {"one lone carriage return", "[data]\r\ncoins=7\rstar=4\r\nversion=6\r\n", 7, false},
+        {"line ends of two bytes",
+         "[Tamsor]\r\nPellowick=Corvanel\r\n[data]\r\ncoins=7\r\nstar=4\r\nversion=6\r\n", 7, true},
+        {"a number out of range", "[data]\ncoins=1e999\nstar=4\nversion=6\n", {}, true},
+    };
+    for (const auto& [what, text, coins, is_whole] : cases) {
+        files.texts = {{"lib.so", text}};
+        EXPECT_EQ(store.has("coins") ? std::optional(store.read("coins")) : std::nullopt, coins) << what;
+        store.write("music", 0);
+        store.write("sfx", 0);
+        EXPECT_EQ(store.read("star"), 4) << what;
+        EXPECT_EQ(store.read("version"), 8) << what;
+        EXPECT_EQ(store.has("coins") ? std::optional(store.read("coins")) : std::nullopt, coins) << what;
+        EXPECT_TRUE(Store::is_whole(IniText(files.texts["lib.so"]))) << what;
+        if (is_whole) {
+            EXPECT_EQ(files.texts.size(), 1U) << what;
+        } else {
+            EXPECT_EQ(files.texts["lib.so.damaged-1"], text) << what;
+            EXPECT_EQ(files.texts.size(), 2U) << what;
+        }
+    }
 }
 
 TEST_F(SaveFile, IsSoundAfterAWriteWhereverAByteOrderMarkStood) {

@@ -60,6 +60,9 @@ TEST(KilledSave, IsWholeEveryTime) {
         ASSERT_GT(save.number("data", "version"), writes);
         writes = *save.number("data", "version");
     }
+    // What the kills have left, the next start removes.
+    remove_stale_temporaries(folder.path, log);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1);
 }
 
 }  // namespace driftpop

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/ini_text.hpp"
 #include "core/room_numbers.hpp"
+#include "core/store.hpp"
 #include "core/wipes.hpp"
 #include "services/cloud_copy.hpp"
 #include "support/sandbox.hpp"
@@ -157,6 +159,80 @@ TEST(CloudCopy, ANewerSaveFullOfAbsurdNumbersCanBePlayed) {
             box.run(30);
         }
     }
+}
+
+TEST(CloudCopy, TheSaveThatACopyReplacesIsKeptBesideIt) {
+    // The NUL byte costs the line with the counter, which then counts as 0.
+    const std::string damaged = std::string("[data]\ncoins=900\nversion=12") + '\0' + "\n";
+    const struct {
+        const char* what;
+        std::string local;
+        std::string copy;
+        bool is_damaged;
+    } cases[] = {
+        {"a sound save", local_save, newer_copy, false},
+        {"a damaged save", damaged, "[data]\ncoins=3\nversion=3\n", true},
+    };
+    for (const auto& [what, local, copy, is_damaged] : cases) {
+        SignedInGame box;
+        box.files.texts["lib.so"] = local;
+        box.game.enter("boot");
+        box.deliver(cloud_result(download_id, 0, copy));
+        EXPECT_NE(box.files.texts["lib.so"], local) << what;
+        EXPECT_EQ(box.files.texts["lib.so.backup"], local) << what;
+        EXPECT_EQ(box.files.texts["lib.so.damaged-1"], is_damaged ? local : "") << what;
+        ASSERT_FALSE(box.log.warnings.empty()) << what;
+        EXPECT_EQ(box.log.warnings.back(), "cache.ini has replaced the save, which is kept as lib.so.backup");
+
+        // The backup is the save that was replaced last.
+        box.run();
+        const std::string restored = box.files.texts["lib.so"];
+        box.globals.cloud_sync_id = download_id;
+        box.deliver(cloud_result(download_id, 0, "[data]\ncoins=4\nversion=900\n"));
+        EXPECT_EQ(box.game.store.read("coins"), 4) << what;
+        EXPECT_EQ(box.files.texts["lib.so.backup"], restored) << what;
+    }
+}
+
+TEST(CloudCopy, ACounterAtItsLimitNeitherWrapsNorSticks) {
+    const auto save_at = [](double version) {
+        IniText save;
+        save.set_number(Store::data, Store::version, version);
+        return save.to_string();
+    };
+    const double largest = Store::largest_count;
+    const double exact = 0x1p53;  // where adding 1 changes nothing
+    const struct {
+        double local;
+        double copy;
+        bool is_newer;
+    } cases[] = {
+        {35, largest - 1, true},
+        {35, largest, false},
+        {35, exact - 5, false},
+        {largest - 2, largest - 1, true},
+        {largest + 8, largest - 1, false},
+        {exact, largest - 1, false},
+        {exact, 90, false},
+        {1e300, 90, false},
+    };
+    for (const auto& [local, copy, is_newer] : cases) {
+        MemoryFiles files;
+        Log log;
+        files.texts["lib.so"] = save_at(local);
+        EXPECT_EQ(stage_cloud_copy(files, log, save_at(copy)), is_newer) << local << " " << copy;
+    }
+
+    // Taken once, the copy at the edge leaves a save that still counts and that it never replaces again.
+    SignedInGame box;
+    box.game.enter("boot");
+    box.deliver(cloud_result(download_id, 0, save_at(largest - 1)));
+    box.run();
+    const double version = box.game.store.read("version");
+    EXPECT_GE(version, largest + 8);
+    box.game.store.write("coins", 1);
+    EXPECT_EQ(box.game.store.read("version"), version + 1);
+    EXPECT_FALSE(stage_cloud_copy(box.files, box.log, save_at(largest - 1)));
 }
 
 TEST(CloudCopy, AFailingDiskLeavesTheSaveAndTheReasonIsLogged) {

@@ -10,6 +10,7 @@ void driftpop::fuzz(const std::string& bytes) {
     if (!is_newer) return;
 
     require(adopt_staged_copy(folder.files, folder.log), "a staged copy can be adopted");
+    require(folder.files.texts[Store::backup_file] == DataFolder::sound_save, "the replaced save is kept");
     const double version = folder.store.read("version");
     require(version > 35, "only a newer copy is adopted");
     folder.store.write("gamepad_num", 1);

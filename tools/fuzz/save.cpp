@@ -13,9 +13,14 @@ void driftpop::fuzz(const std::string& bytes) {
     folder.store.write("coins", 12);
     const IniText after(folder.save());
     require(folder.store.read("coins") == 12, "what was written is read back");
-    require(!after.is_damaged(), "a write leaves a sound file");
-    require(!before.is_damaged() || folder.files.texts["lib.so.damaged-1"] == bytes,
+    require(Store::is_whole(after), "a write leaves a sound file");
+    const auto& texts = folder.files.texts;
+    const bool is_sound = bytes.size() <= Files::longest_file && Store::is_whole(before);
+    require(is_sound || (texts.contains("lib.so.damaged-1") && texts.at("lib.so.damaged-1") == bytes),
             "a damaged file is kept");
+    folder.store.write("coins", 13);
+    require(texts.size() == (is_sound ? 1U : 2U), "a damaged file is kept once");
+    if (bytes.size() > Files::longest_file) return;  // set aside whole
     for (const auto& [section, entries] : before.sections()) {
         for (const auto& [key, value] : entries) {
             if (section == Store::data && (key == "coins" || key == "version")) continue;

@@ -12,16 +12,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* copy_file = "DataGame.ini";          // in the cloud folder
 constexpr const char* account_file = "cloud-account.txt";  // in the data folder
-constexpr std::uintmax_t quota = 16 << 20;                 // bytes
-
-/// Anyone may have put anything there, and reading a pipe or a device would never end.
-std::string read_copy(const fs::path& path) {
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (!error && size > quota) error = std::make_error_code(std::errc::file_too_large);
-    if (error) throw FileError(path.string() + ": " + error.message());
-    return read_whole_file(path);
-}
+/// Bytes. Anyone may have put anything there: reading a pipe or a device would never end.
+constexpr std::size_t quota = 16 << 20;
 
 void leave_out(AsyncResult& result, std::string_view key) {
     std::erase_if(result.entries, [&](const auto& entry) { return entry.first == key; });
@@ -108,7 +100,7 @@ int FolderCloud::download() {
     AsyncResult result = answer([&](AsyncResult& result) {
         if (quirks_.omits_copy) return;
         if (DiskFiles(folder_).exists(copy_file)) {
-            result.entries.emplace_back("resultString", read_copy(folder_ / copy_file));
+            result.entries.emplace_back("resultString", read_small_file(folder_ / copy_file, quota));
         } else {
             result.entries.emplace_back("resultString", 0.0);
         }
