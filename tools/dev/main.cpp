@@ -2,7 +2,6 @@
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 #include <array>
-#include <charconv>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -137,12 +136,12 @@ void add_pilot(CLI::App& tool) {
 WaitRange parse_waits(const std::string& text) {
     WaitRange waits;
     const auto number = [&](std::string_view part) {
-        int value = 0;
-        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-        if (error != std::errc() || end != part.data() + part.size() || value < 0) {
-            throw CLI::ValidationError("--waits", "'" + text + "' is not A..B/STEP in frames");
+        try {
+            const int value = parse_number<int>(part, "a number of frames");
+            if (value >= 0) return value;
+        } catch (const std::invalid_argument&) {
         }
-        return value;
+        throw CLI::ValidationError("--waits", "'" + text + "' is not A..B/STEP in frames");
     };
     const std::string_view all = text;
     const std::size_t dots = all.find("..");
