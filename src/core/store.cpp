@@ -55,23 +55,18 @@ void Store::prepare() {
     } catch (const FileError& error) {
         log_.warn(fmt::format("the old settings were not migrated: {}", error.what()));
     }
-    try {
-        if (ahead_ || read_stored()) return;
-    } catch (const FileError& error) {
-        log_.warn(fmt::format("the save cannot be read: {}", error.what()));
-        if (!started_) let_go({unread, error.what()});
-        return;
-    }
     IniText save;
+    const std::optional<std::string> refusal = load_for_change(save);
+    if (ahead_ || files_.exists(my_file)) return;
     save.set_text("Tamsor", "Pellowick", "Corvanel");
     save.set_number(data, version, 0);
-    keep(std::move(save), "no save file was made");
+    keep(std::move(save), "no save file was made", refusal);
 }
 
 void Store::migrate() {
     const IniText::Section entries = read_legacy_map(files_);
     IniText save;
-    if (!load_for_change(save)) throw FileError(fmt::format("{} is not to be written", my_file));
+    if (const std::optional<std::string> refusal = load_for_change(save)) throw FileError(*refusal);
     // The counter of an existing save stays: at 0, an older cloud copy would replace it unasked.
     const double writes = save.number(data, version).value_or(0);
     for (const auto& [key, value] : entries) save.set_number(data, key, parse_number(value).value_or(0));
@@ -80,6 +75,7 @@ void Store::migrate() {
     // Written out, a number can grow until its line is too long to be read again.
     if (IniText(migrated).is_damaged()) throw FileError(fmt::format("{}: a line is too long", legacy_file));
     if (!has_room_to_grow(migrated)) throw FileError(fmt::format("{}: {}", legacy_file, too_little_room));
+    keep_uncopied();
     files_.write(my_file, migrated);
     held_ = std::move(save);
     ahead_ = false;
@@ -96,10 +92,10 @@ double Store::My_data_find_value(std::string_view section, std::string_view key)
 
 void Store::My_data_replace_value(std::string_view section, std::string_view key, double value) {
     IniText save;
-    load_for_change(save);
+    const std::optional<std::string> refusal = load_for_change(save);
     save.set_number(section, key, value);
     save.set_number(data, version, save.number(data, version).value_or(0) + 1);
-    keep(std::move(save), fmt::format("\"{}\" was not saved", key));
+    keep(std::move(save), fmt::format("\"{}\" was not saved", key), refusal);
 }
 
 int Store::read_whole(std::string_view key, int fallback, int low, int high) const {
@@ -119,14 +115,15 @@ std::optional<std::string> Store::text() const {
 IniText Store::stored() {
     if (let_go_) throw FileError(fmt::format("{} is not in use: {}", my_file, trouble_->where));
     if (ahead_) return held_;
-    return IniText(read_stored().value_or(""));
+    return take(read_stored());
 }
 
 bool Store::replace_with(const std::string& name) {
     try {
         if (let_go_) throw FileError(fmt::format("{} is not in use: {}", my_file, trouble_->where));
         // While the file lags behind, the save that is replaced is the one in memory.
-        const std::optional<std::string> replaced = ahead_ ? held_.to_string() : read_stored();
+        std::optional<std::string> replaced = read_stored();
+        if (ahead_) replaced = held_.to_string();
         const std::string incoming = files_.read(name);
         keep_if_damaged(incoming, name);
         keep_uncopied();
@@ -181,39 +178,44 @@ IniText Store::load() const {
     return held_;
 }
 
-bool Store::load_for_change(IniText& save) {
-    if (!ahead_) {
-        try {
-            const std::optional<std::string> stored = read_stored();
-            if (stored && !is_whole(IniText(*stored))) uncopied_ = stored;
-        } catch (const FileError& error) {
-            log_.warn(fmt::format("the save cannot be read: {}", error.what()));
-            if (!started_) let_go({unread, error.what()});
-        }
+std::optional<std::string> Store::load_for_change(IniText& save) {
+    std::optional<std::string> refusal;
+    try {
+        const std::optional<std::string> stored = read_stored();
+        if (stored && !is_whole(IniText(*stored))) uncopied_ = stored;
+        take(stored);
+    } catch (const NotOurFile& error) {
+        // It could not be set aside.
+        log_.warn(fmt::format("{}: it is not written over", error.what()));
+        refusal = error.what();
+    } catch (const FileError& error) {
+        // Once the save has been read, what was read last is still the save, since nothing else writes it.
+        log_.warn(fmt::format("the save cannot be read: {}", error.what()));
+        if (!started_) let_go({unread, error.what()});
     }
     save = held_;
     // What is no number lies in the copy; left in the save, it would make another copy at every write.
     save.keep_only(data, [](const std::string& value) { return is_number(value); });
-    return !let_go_;
+    if (let_go_) return trouble_->where;
+    return refusal;
 }
 
-bool Store::keep(IniText save, std::string_view failure) {
+bool Store::keep(IniText save, std::string_view failure, const std::optional<std::string>& refusal) {
     const std::string text = save.to_string();
     held_ = std::move(save);
     ahead_ = true;
-    if (let_go_) return false;
     try {
+        if (refusal) throw FileError(*refusal);
         // Longer, the save could not be read again.
         if (text.size() > Files::longest_file) {
-            throw FileError(
-                fmt::format("{}: it would be longer than {} bytes", my_file, Files::longest_file));
+            throw FileError(fmt::format("{}: it would be longer than {} bytes", my_file, Files::longest_file));
         }
         keep_uncopied();
         files_.write(my_file, text);
         ahead_ = false;
         return true;
     } catch (const FileError& error) {
-        log_.warn(fmt::format("{}: {}", failure, error.what()));
+        if (!let_go_) log_.warn(fmt::format("{}: {}", failure, error.what()));
         report({"Your progress cannot be saved.", error.what()});
         return false;
     }
@@ -243,24 +245,27 @@ void Store::report(const Trouble& trouble) const {
 }
 
 std::optional<std::string> Store::read_stored() {
-    if (!files_.exists(my_file)) {
-        held_ = {};
-        started_ = true;
-        return std::nullopt;
-    }
+    if (!files_.exists(my_file)) return std::nullopt;
     try {
-        std::string stored = files_.read(my_file);
-        held_ = IniText(stored);
-        started_ = true;
-        return stored;
+        return files_.read(my_file);
     } catch (const NotOurFile& error) {
         const std::string aside = name_for_copy(files_, std::nullopt);
-        files_.rename(my_file, aside);
+        try {
+            files_.rename(my_file, aside);
+        } catch (const FileError& failure) {
+            throw NotOurFile(fmt::format("{}; {}", error.what(), failure.what()));
+        }
         log_.warn(fmt::format("{}: it is set aside as {}, unread", error.what(), aside));
-        held_ = {};
-        started_ = true;
         return std::nullopt;
     }
+}
+
+const IniText& Store::take(const std::optional<std::string>& stored) {
+    if (!ahead_) {
+        held_ = IniText(stored.value_or(""));
+        started_ = true;
+    }
+    return held_;
 }
 
 void Store::keep_if_damaged(const std::string& stored, std::string_view name) {

@@ -85,17 +85,21 @@ public:
 private:
     /// The save as the game holds it.
     IniText load() const;
-    /// The save as the game holds it, before a change. Says whether the change may be stored.
-    bool load_for_change(IniText& save);
-    /// Remembers the save as the game holds it, and tries to store it. Logs `failure` when it cannot.
-    bool keep(IniText save, std::string_view failure);
+    /// The save as the game holds it, before a change; and why the change may not be stored, if so.
+    std::optional<std::string> load_for_change(IniText& save);
+    /// Remembers the save as the game holds it, and tries to store it unless there is a `refusal`.
+    /// Logs `failure` when it does not.
+    bool keep(IniText save, std::string_view failure, const std::optional<std::string>& refusal);
     /// Writes the replaced save as the backup, unless the backup has counted more writes.
     void keep_as_backup(const std::string& replaced);
     /// From now on the file is neither read nor written.
     void let_go(const Trouble& trouble) const;
     void report(const Trouble& trouble) const;
-    /// Reads the file into `held_`. Empty when there is no save; sets aside what is no file of ours.
+    /// Empty when there is no save; sets aside what is no file of ours, and throws NotOurFile when that
+    /// fails.
     std::optional<std::string> read_stored();
+    /// Makes what was read the save as the game holds it, unless the game holds more.
+    const IniText& take(const std::optional<std::string>& stored);
     /// Throws FileError when the copy cannot be made.
     void keep_if_damaged(const std::string& stored, std::string_view name);
     /// Copies the damaged save that the file still holds, before it is written over.

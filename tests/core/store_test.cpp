@@ -190,6 +190,12 @@ TEST_F(SaveFile, TakesOverTheLegacyFileWithoutLoweringItsCounter) {
     store.prepare();
     EXPECT_EQ(files.texts["lib.so"], "[data]\ncoins=50\nstar=2\nversion=40\n");
     EXPECT_FALSE(files.exists("setting.dat"));
+
+    const std::string damaged = "[data]\ncoins=1\nstar=two\nversion=40\n";
+    files.texts = {{"lib.so", damaged}, {"setting.dat", "coins=50\n"}};
+    Store(files, log).prepare();
+    EXPECT_EQ(files.texts["lib.so.damaged-1"], damaged);
+    EXPECT_EQ(files.texts["lib.so"], "[data]\ncoins=50\nversion=40\n");
 }
 
 TEST_F(SaveFile, LeavesALegacyFileThatWasNotTakenOver) {

@@ -1,5 +1,6 @@
 // Any bytes as the downloaded copy of the save.
 
+#include "core/ini_text.hpp"
 #include "data_folder.hpp"
 #include "services/cloud_copy.hpp"
 
@@ -9,8 +10,11 @@ void driftpop::fuzz(const std::string& bytes) {
     require(folder.save() == DataFolder::sound_save, "staging leaves the save alone");
     if (!is_newer) return;
 
+    require(Store::has_room_to_grow(bytes), "a copy that is taken leaves room to grow");
     require(adopt_staged_copy(folder.store), "a staged copy can be adopted");
     require(folder.files.texts[Store::backup_file] == DataFolder::sound_save, "the replaced save is kept");
+    require(Store::is_whole(IniText(bytes)) || folder.files.texts["lib.so.damaged-1"] == bytes,
+            "a copy that is not whole is kept as it came");
     const double version = folder.store.read("version");
     require(version > 35, "only a newer copy is adopted");
     folder.store.write("gamepad_num", 1);
