@@ -208,7 +208,8 @@ bool Store::keep(IniText save, std::string_view failure, const std::optional<std
         if (refusal) throw FileError(*refusal);
         // Longer, the save could not be read again.
         if (text.size() > Files::longest_file) {
-            throw FileError(fmt::format("{}: it would be longer than {} bytes", my_file, Files::longest_file));
+            throw FileError(
+                fmt::format("{}: it would be longer than {} bytes", my_file, Files::longest_file));
         }
         keep_uncopied();
         files_.write(my_file, text);
