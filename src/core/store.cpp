@@ -161,7 +161,7 @@ bool Store::has_room_to_grow(std::string_view text) {
     return text.size() <= Files::longest_file - room_to_grow;
 }
 
-IniText Store::load() const {
+const IniText& Store::load() const {
     if (ahead_) return held_;
     try {
         held_ = IniText(files_.exists(my_file) ? files_.read(my_file) : "");

@@ -32,7 +32,7 @@ public:
     /// century at one a second, so that no copy can bring a save to the end of its count.
     static constexpr double room_to_count = 0x1p32;
     /// Bytes that a save from elsewhere must leave below the longest file. A save of the whole game,
-    /// every chest and character in it, takes a tenth of this.
+    /// every level, chest and character in it, takes 3.5 KB, a fifth of this.
     static constexpr std::size_t room_to_grow = 16 * 1024;
 
     /// Why the progress is not being saved, and where.
@@ -84,7 +84,7 @@ public:
 
 private:
     /// The save as the game holds it.
-    IniText load() const;
+    const IniText& load() const;
     /// The save as the game holds it, before a change; and why the change may not be stored, if so.
     std::optional<std::string> load_for_change(IniText& save);
     /// Remembers the save as the game holds it, and tries to store it unless there is a `refusal`.
