@@ -41,8 +41,8 @@ public:
 };
 
 /// The first of STEM1, STEM2 and so on up to STEM`most` that is free or that `will_do` accepts; empty
-/// when none is. The search has an end because a name that cannot be looked up counts as taken: in a
-/// folder where every such name fails, it would never find one.
+/// when none is. A name that cannot be looked up counts as taken, so that in a folder where every name
+/// fails a search without an end would never come back.
 inline std::optional<std::string> first_free_name(const Files& files, std::string_view stem, int most,
                                                   const std::function<bool(const std::string&)>& will_do) {
     for (int number = 1; number <= most; ++number) {
