@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -208,15 +208,19 @@ TEST(DiskFiles, ASaveWhoseCopyCannotBeNamedIsLeftAsItIs) {
         {"lookups that fail, and a save that is no file of ours", failing_too, too_long},
     };
     for (const auto& [what, files, save] : cases) {
-        if (auto* memory = dynamic_cast<MemoryFiles*>(&files)) memory->texts[Store::my_file] = save;
+        auto* memory = dynamic_cast<MemoryFiles*>(&files);
+        // Read past the size limit, which the save that is too long would not pass.
+        const auto stored = [&] {
+            return memory ? memory->texts.at(Store::my_file) : files.read(Store::my_file);
+        };
+        if (memory) memory->texts[Store::my_file] = save;
         KeptLog log;
         Store store(files, log);
         alarm(10);  // the search used to go on for ever
         store.prepare();
         store.write("coins", 61);
         alarm(0);
-        const auto* memory = dynamic_cast<const MemoryFiles*>(&files);
-        EXPECT_TRUE((memory ? memory->texts.at(Store::my_file) : files.read(Store::my_file)) == save) << what;
+        EXPECT_TRUE(stored() == save) << what;
         ASSERT_FALSE(log.warnings.empty()) << what;
         EXPECT_NE(log.warnings.back().find("no name is free for a copy"), std::string::npos)
             << what << ": " << log.warnings.back();
