@@ -14,8 +14,6 @@
 namespace driftpop {
 namespace {
 
-constexpr const char* staging_file = "cache.ini";
-
 /// The write counter of a copy from elsewhere; empty where it leaves too little room to count on, since
 /// the save that it became would soon pass any save that has really counted.
 std::optional<double> copy_version(const IniText& copy) {
@@ -41,8 +39,8 @@ bool stage_cloud_copy(Store& store, Files& files, Log& log, std::string_view tex
     // Taken, it would soon be too long to be written.
     if (!Store::has_room_to_grow(text)) return refuse("it leaves the save too little room to grow");
     try {
-        files.write(staging_file, std::string(text));
-        const IniText copy(files.read(staging_file));
+        files.write(cloud_staging_file, std::string(text));
+        const IniText copy(files.read(cloud_staging_file));
         // A line that cannot be read could have held anything, the counter among them; a value that is
         // no number costs only itself, and the copy's bytes are kept when it is taken.
         if (copy.is_damaged()) return refuse("it is damaged");
@@ -57,7 +55,7 @@ bool stage_cloud_copy(Store& store, Files& files, Log& log, std::string_view tex
 }
 
 bool adopt_staged_copy(Store& store) {
-    return store.replace_with(staging_file);
+    return store.replace_with(cloud_staging_file);
 }
 
 }  // namespace driftpop

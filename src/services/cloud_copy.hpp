@@ -10,6 +10,9 @@ class Files;
 class Log;
 class Store;
 
+/// Beside the save, the copy that was downloaded last.
+inline constexpr const char* cloud_staging_file = "cache.ini";
+
 /// Puts the text into a file beside the save of `store`, in `files`, and tells whether it is a newer
 /// save with room to go on. A value in it that is no number is read as absent.
 [[nodiscard]] bool stage_cloud_copy(Store& store, Files& files, Log& log, std::string_view text);
