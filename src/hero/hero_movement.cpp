@@ -99,7 +99,13 @@ void Hero::ride_moving_ground() {
     if (riding_ || (jump && body().velocity().y < 0)) return;
 
     Instance* ground = room().find(kind::block, sole(box(), 0), is_solid);
-    if (!ground || ground->kind().has(trait::static_ground)) return;
+    if (!ground) return;
+    if (ground->kind().has(trait::static_ground)) {
+        // Ground that never carries him sideways holds him still, as friction would: else a push that
+        // he took standing on it, such as a docking ferry's end brushing his feet, would slide him on.
+        body().set_velocity_x(0);
+        return;
+    }
     body().tie_to(ground->body());
     ridden_ = ground;
     riding_ = true;

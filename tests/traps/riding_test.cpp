@@ -241,6 +241,38 @@ TEST(MovingBlocks, AWallScrapesHimOffRatherThanSwallowingHim) {
     }
 }
 
+/// He has no friction of his own: a ferry whose end brushed his feet as it docked, while he stood at
+/// the bank's edge, set him sliding over still ground for good.
+TEST(MovingBlocks, AFerryThatDocksAgainstHisFeetLeavesHimWhereHeStands) {
+    // A ditch whose ferry docks flush with either bank, as the markers' offsets make it.
+    constexpr std::string_view ditch = R"(
+[legend]
+"[" = { kind = "block_stop_trap", offset = [-12, 0] }
+"]" = { kind = "block_stop_trap", offset = [12, 0] }
+L = "trap_block_go_left"
+[[sketch]]
+at = [41, 25]
+rows = '''
+.[.....L..]
+...........
+...........
+'''
+)";
+    constexpr double bank_end = 41 * 16;
+    Level level({bank_end - 4.75, Level::floor - 0.15}, ditch);  // his box ends a quarter unit past it
+    const Instance& ferry = *level.first("trap_block_go_left");
+    level.run(5);
+    const Vec2 stood = level.hero->position();
+    double nearest = 1e9;  // units between the ferry's docking end and the bank
+    for (int frame = 0; frame < 900; ++frame) {
+        level.run();
+        nearest = std::min(nearest, ferry.box().left - bank_end);
+        ASSERT_NEAR(level.hero->x, stood.x, 0.5) << frame;
+    }
+    EXPECT_LT(nearest, 0.5) << "the ferry never docked";
+    EXPECT_NEAR(level.hero->y, Level::floor, 0.5);
+}
+
 TEST(SinkingPlatform, ItClimbsBackToItsRestAndSinksAgainUnderAHeroWhoLandsOnIt) {
     Level level(berth + Vec2{16, -0.2});
     level.spawn("trap_block_down_delete", {408, 120});
