@@ -241,9 +241,10 @@ TEST(MovingBlocks, AWallScrapesHimOffRatherThanSwallowingHim) {
     }
 }
 
-/// He has no friction of his own: a ferry whose end brushed his feet as it docked, while he stood at
-/// the bank's edge, set him sliding over still ground for good.
-TEST(MovingBlocks, AFerryThatDocksAgainstHisFeetLeavesHimWhereHeStands) {
+/// He has no friction of his own, and the ground that carries him is the ground under any part of his
+/// feet: a ferry whose end brushed them as it docked slid him on over the bank for good, and one that he
+/// rode in took him back with it, standing on the bank with his toes on its end.
+TEST(MovingBlocks, WhereAFerryDocksAgainstHisFeetHeStaysOnTheBank) {
     // A ditch whose ferry docks flush with either bank, as the markers' offsets make it.
     constexpr std::string_view ditch = R"(
 [legend]
@@ -259,18 +260,27 @@ rows = '''
 '''
 )";
     constexpr double bank_end = 41 * 16;
-    Level level({bank_end - 4.75, Level::floor - 0.15}, ditch);  // his box ends a quarter unit past it
-    const Instance& ferry = *level.first("trap_block_go_left");
-    level.run(5);
-    const Vec2 stood = level.hero->position();
-    double nearest = 1e9;  // units between the ferry's docking end and the bank
-    for (int frame = 0; frame < 900; ++frame) {
-        level.run();
-        nearest = std::min(nearest, ferry.box().left - bank_end);
-        ASSERT_NEAR(level.hero->x, stood.x, 0.5) << frame;
+    constexpr double ferry_start = 48 * 16;  // it heads for the bank first
+    const struct {
+        std::string_view where;
+        Vec2 at;
+    } starts[] = {
+        {"standing at the bank's edge", {bank_end - 4.75, Level::floor - 0.15}},  // a quarter unit past it
+        {"riding in on the ferry's front end", {ferry_start + 3, Level::floor - 0.2}},
+    };
+    for (const auto& start : starts) {
+        Level level(start.at, ditch);
+        const Instance& ferry = *level.first("trap_block_go_left");
+        ASSERT_GT(level.run_until([&] { return ferry.box().left < bank_end + 0.01; }, 300), 0) << start.where;
+        level.run(5);
+        const double stood = level.hero->x;
+        EXPECT_LT(stood, bank_end + 4) << start.where << ": his feet are on the bank";
+        for (int frame = 0; frame < 750; ++frame) {
+            level.run();
+            ASSERT_NEAR(level.hero->x, stood, 0.5) << start.where << ", frame " << frame;
+        }
+        EXPECT_NEAR(level.hero->y, Level::floor, 0.5) << start.where;
     }
-    EXPECT_LT(nearest, 0.5) << "the ferry never docked";
-    EXPECT_NEAR(level.hero->y, Level::floor, 0.5);
 }
 
 TEST(SinkingPlatform, ItClimbsBackToItsRestAndSinksAgainUnderAHeroWhoLandsOnIt) {
