@@ -264,21 +264,28 @@ rows = '''
     const struct {
         std::string_view where;
         Vec2 at;
+        bool rides_in = false;  ///< else he stands there from the start
     } starts[] = {
         {"standing at the bank's edge", {bank_end - 4.75, Level::floor - 0.15}},  // a quarter unit past it
-        {"riding in on the ferry's front end", {ferry_start + 3, Level::floor - 0.2}},
+        {"riding in on the ferry's front end", {ferry_start + 3, Level::floor - 0.2}, true},
     };
     for (const auto& start : starts) {
         Level level(start.at, ditch);
         const Instance& ferry = *level.first("trap_block_go_left");
-        ASSERT_GT(level.run_until([&] { return ferry.box().left < bank_end + 0.01; }, 300), 0) << start.where;
         level.run(5);
+        if (start.rides_in) {
+            ASSERT_GT(level.run_until([&] { return ferry.box().left < bank_end + 0.01; }, 300), 0);
+            level.run(5);
+        }
         const double stood = level.hero->x;
         EXPECT_LT(stood, bank_end + 4) << start.where << ": his feet are on the bank";
-        for (int frame = 0; frame < 750; ++frame) {
+        double nearest = ferry.box().left;  // the ferry's way to the bank while he stands there
+        for (int frame = 0; frame < 900; ++frame) {
             level.run();
-            ASSERT_NEAR(level.hero->x, stood, 0.5) << start.where << ", frame " << frame;
+            nearest = std::min(nearest, ferry.box().left);
+            ASSERT_NEAR(level.hero->x, stood, 0.05) << start.where << ", frame " << frame;
         }
+        EXPECT_LT(nearest, bank_end + 0.01) << start.where << ": the ferry never docked";
         EXPECT_NEAR(level.hero->y, Level::floor, 0.5) << start.where;
     }
 }
