@@ -11,6 +11,7 @@
 #include "hero/hero.hpp"
 #include "hero/water.hpp"
 #include "traps/big_falling_blocks.hpp"
+#include "traps/canon_shots.hpp"
 #include "traps/canons.hpp"
 
 namespace driftpop {
@@ -55,6 +56,17 @@ const Instance* first_touching(Room& room, const Box& hero) {
     return room.find(kind::big_block, head);
 }
 
+Box line_of_fire(const Instance& canon, double length) {
+    const Muzzle muzzle = muzzle_of(canon);
+    // A shot turned upright is the same ball: what it sweeps is as wide as its widest extent.
+    const Box shot = kind::trap_fire_ball.box();
+    const double half = std::max({-shot.left, shot.right, -shot.top, shot.bottom});
+    const Box born = Box{-half, -half, half, half}.moved(muzzle.at);
+    const Box gone = born.moved(muzzle.heading * length);
+    return {std::min(born.left, gone.left), std::min(born.top, gone.top), std::max(born.right, gone.right),
+            std::max(born.bottom, gone.bottom)};
+}
+
 std::string_view name_of(const Instance* culprit) {
     if (!culprit) return "a shot or a crush";
     return culprit->kind().is(kind::watter_a) ? "water" : culprit->kind().name();
@@ -66,23 +78,24 @@ namespace {
 
 constexpr double successor_reach = 8;  // units between a thing and what hatches from it or replaces it
 
-/// Any corner of its box counts: a long bar is in sight as soon as its tip is.
+/// Any corner of its box counts: a long bar is in sight as soon as its tip is. So does the point of the
+/// box nearest to the view's middle, for what is larger than the view, such as a rising sea of fire.
 bool in_view(Room& room, const Instance& instance) {
     const Box box = instance.box();
+    const Vec2 middle = room.view.corner() + room.view.size() / 2;
+    const Vec2 nearest{std::clamp(middle.x, box.left, box.right), std::clamp(middle.y, box.top, box.bottom)};
     for (const Vec2 corner : {Vec2{box.left, box.top}, Vec2{box.right, box.top}, Vec2{box.left, box.bottom},
-                              Vec2{box.right, box.bottom}, box.middle()}) {
+                              Vec2{box.right, box.bottom}, box.middle(), nearest}) {
         if (On_Screen(room, corner)) return true;
     }
     return false;
 }
 
-/// Whether a canon fires toward a hero there. Anything else is a threat wherever he is.
+/// Whether a canon's line of fire passes through a hero there. Anything else threatens him wherever he is.
 bool aims_at(const Instance& thing, std::optional<Vec2> hero) {
     if (!thing.kind().is(kind::canon)) return true;
-    if (!hero) return false;
-    const Muzzle muzzle = muzzle_of(thing);
-    const Vec2 to_hero = *hero + Vec2{0, Hero::own_box.top / 2} - muzzle.at;
-    return to_hero.x * muzzle.heading.x + to_hero.y * muzzle.heading.y > 0;
+    constexpr double whole_room = 1e6;  // units
+    return hero && overlap(Hero::own_box.moved(*hero), threats::line_of_fire(thing, whole_room));
 }
 
 /// Every threat and every source of one that is awake.

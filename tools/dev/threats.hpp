@@ -21,6 +21,9 @@ std::span<const Kind* const> harmful_kinds();
 /// within a few units of it, or else a big block on his head. Null if there is none.
 const Instance* first_touching(Room& room, const Box& hero);
 
+/// What a canon's shots sweep over the first `length` units of their flight.
+Box line_of_fire(const Instance& canon, double length);
+
 /// "water", the kind's name, or "a shot or a crush" for none.
 std::string_view name_of(const Instance* culprit);
 
@@ -31,7 +34,7 @@ std::string_view name_of(const Instance* culprit);
 ///
 /// A thing that hatches from another or changes form (a volcano's rock, a falling block, a wave's next
 /// segment) counts from when its source came into view; a canon's shot from when its canon was in
-/// view and firing toward him.
+/// view with him in its line of fire.
 class Witness {
 public:
     struct Blame {

@@ -24,7 +24,9 @@ constexpr double still = 0.01;       // units a frame at which ground stands sti
 constexpr int jump_frames = 12;      // of the jump key held before he lets go
 constexpr int hop_frames = 16;       // of a run-jump's jump key, then as many without
 constexpr double way_on = 3 * cell;  // units that a way out of where a trial ended takes him
-constexpr int escape_frames = 2 * frames_per_second;
+constexpr int heart_delay = 2;
+constexpr int most_revivals =
+    4;  // in one trial; he has three hearts  // frames from a hit to the heart that it costs
 
 Recording keys_of(std::string_view text) {
     std::string lines(text);
@@ -150,6 +152,15 @@ private:
     Witness* witness_;  ///< never destroyed: the heap is cleared with the game
 };
 
+/// A hit, until it has cost a heart.
+struct Hit {
+    bool open = false;
+    Look look;
+    int hearts_lost = 0;  ///< before it
+    bool after_revival = false;
+    int frames = 0;  ///< since
+};
+
 /// One trial, from a cut to its end.
 class Trial {
 public:
@@ -161,6 +172,8 @@ public:
         int standing_left = 0;  // frames of standing still after a revival, once he is revived
         int idle = 0;
         int sliding = 0;
+        int revivals = 0;
+        Hit pending;
         Look before = lab_.look();
         while (standing_left > 0 || !playback.finished()) {
             const Input input = standing_left > 0 ? Input{} : playback.next();
@@ -169,13 +182,26 @@ public:
             if (look.left) return std::move(found_);
             idle = input.keys.none() ? idle + 1 : 0;
 
-            // A touch flags the hit, water and a crush take him out of play: either way he is knocked
-            // out of the player's hands for a while.
-            const bool hit = look.hit && !before.hit;
-            if (hit) judge_hit(look, standing_left > 0);
-            if (standing_left > 0 && hit) return std::move(found_);
-
-            if (!before.in_play && look.in_play) standing_left = revival_watch;
+            // A touch flags the hit, water and a crush take him out of play. Either way it counts once
+            // it has cost a heart: water costs none while he cannot be hurt.
+            if (look.hit && !before.hit) {
+                pending = {true, look, before.hearts_lost, standing_left > 0, 0};
+            } else if (pending.open && ++pending.frames > heart_delay) {
+                pending.open = false;
+            }
+            if (pending.open && look.hearts_lost > pending.hearts_lost) {
+                judge_hit(pending.look, pending.after_revival);
+                if (pending.after_revival) return std::move(found_);
+                pending.open = false;
+            }
+            if (!before.in_play && look.in_play) {
+                // Revived again and again with no heart lost: water that he cannot leave.
+                if (++revivals > most_revivals) {
+                    add(Kind::soft_lock, look.position, "", std::nullopt);
+                    return std::move(found_);
+                }
+                standing_left = revival_watch;
+            }
             if (standing_left > 0 && --standing_left == 0) return std::move(found_);
             if (look.failed) return std::move(found_);
 
@@ -214,7 +240,8 @@ private:
         if (!end.in_control) return;
         pilot::Simulation& sim = lab_.sim();
         const pilot::Simulation::Moment here = sim.save();
-        for (const char* moves : {"120 D", "120 A", "12 DK; 108 D", "12 AK; 108 A", "20 K; 100 -"}) {
+        for (const char* moves : {"120 A", "120 D", "24 AK; 96 A", "24 DK; 96 D", "40 A; 24 AK; 56 A",
+                                  "40 D; 24 DK; 56 D", "24 K; 96 -"}) {
             sim.restore(here);
             Playback playback(keys_of(moves));
             while (!playback.finished()) {
