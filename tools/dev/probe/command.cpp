@@ -54,6 +54,7 @@ const Known* known_as(const probe::Finding& finding) {
 
 /// A level to probe, with the recording that plays it.
 struct Level {
+    std::string argument;  ///< as given: a name or a file
     std::shared_ptr<const RoomData> room;
     fs::path recording_file;
     Recording recording;
@@ -76,7 +77,7 @@ std::vector<Level> levels_of(const Assets& assets, const std::vector<std::string
     }
     std::vector<Level> levels;
     for (const std::string& name : rooms) {
-        Level level{.room = load_room_argument(assets, name)};
+        Level level{.argument = name, .room = load_room_argument(assets, name)};
         // A room given by its file is played by the recording beside it, of the same name.
         level.recording_file = name.find_first_of("/.") != name.npos
                                    ? fs::path(name).replace_extension(".keys")
@@ -215,7 +216,7 @@ std::string describe(const Level& level, const Group& group) {
     text += fmt::format(", {} trial{}", group.trials, group.trials == 1 ? "" : "s");
     if (group.known) text += fmt::format(" (known: {})", group.known->reason);
     text += fmt::format("\n      driftpop-dev sweep {} --input {} --from {} --waits 0 --then \"{}\"",
-                        level.room->name, level.recording_file.string(), finding.frame, finding.keys);
+                        level.argument, level.recording_file.string(), finding.frame, finding.keys);
     return text;
 }
 

@@ -23,8 +23,15 @@ constexpr int slide_frames = 10;     // in a row
 constexpr double still = 0.01;       // units a frame at which ground stands still
 constexpr int jump_frames = 12;      // of the jump key held before he lets go
 constexpr int hop_frames = 16;       // of a run-jump's jump key, then as many without
-constexpr double way_on = 3 * cell;  // units that a way out of where a trial ended takes him
+// How far the ways out of where a trial ended have to reach, together, for a way on: further than
+// across a pit or up out of it.
+constexpr double way_across = 8 * cell;  // units
+constexpr double way_up = 4 * cell;      // units
+constexpr int escape_frames = 3 * frames_per_second;
+constexpr int jump_held = 24;  // frames: a full jump
 constexpr int heart_delay = 2;
+constexpr int calm_frames = frames_per_second;          // in his hands, before a way on is looked for
+constexpr int settling_frames = 8 * frames_per_second;  // at most, after a trial
 constexpr int most_revivals =
     4;  // in one trial; he has three hearts  // frames from a hit to the heart that it costs
 
@@ -219,6 +226,19 @@ public:
         return std::move(found_);
     }
 
+    /// Waits, with no key held, until he has been in the player's hands for a while; false if he
+    /// loses a heart, fails or leaves first, or is never given back.
+    bool settle(Look& end) {
+        int calm = 0;
+        for (int frame = 0; frame < settling_frames && calm < calm_frames; ++frame) {
+            const Look look = lab_.frame(Input{});
+            if (look.left || look.failed || look.hearts_lost > end.hearts_lost) return false;
+            calm = look.in_control ? calm + 1 : 0;
+            end = look;
+        }
+        return calm >= calm_frames;
+    }
+
 private:
     void judge_hit(const Look& look, bool after_revival) {
         const Witness::Blame& blame = look.blame;
@@ -231,28 +251,58 @@ private:
     }
 
     /// A run that ends with him in play has to have a way on: a few moves, one of which takes him away.
-    void check_for_a_way_on(const Look& end) {
-        if (end.failed || end.reviving) return;
-        if (!end.in_play) {
-            add(Kind::soft_lock, end.position, "", std::nullopt);
+    void check_for_a_way_on(Look end) {
+        if (end.failed || end.left) return;
+        if (!settle(end)) {
+            // Out of the player's hands for good, with nothing to end it.
+            if (!end.in_control && !end.failed && !end.left && end.hearts_lost == lab_.look().hearts_lost) {
+                add(Kind::soft_lock, end.position, "", std::nullopt);
+            }
             return;
         }
-        if (!end.in_control) return;
         pilot::Simulation& sim = lab_.sim();
         const pilot::Simulation::Moment here = sim.save();
-        for (const char* moves : {"120 A", "120 D", "24 AK; 96 A", "24 DK; 96 D", "40 A; 24 AK; 56 A",
-                                  "40 D; 24 DK; 56 D", "24 K; 96 -"}) {
+        Box reached{end.position.x, end.position.y, end.position.x, end.position.y};
+        for (const std::string& moves : escapes()) {
             sim.restore(here);
             Playback playback(keys_of(moves));
             while (!playback.finished()) {
                 const Look look = lab_.frame(playback.next());
-                if (look.left || look.hearts_lost > end.hearts_lost || look.failed ||
-                    distance(look.position, end.position) > way_on) {
-                    return;
-                }
+                if (look.left || look.hearts_lost > end.hearts_lost || look.failed) return;
+                if (!look.in_play) continue;
+                reached = {std::min(reached.left, look.position.x), std::min(reached.top, look.position.y),
+                           std::max(reached.right, look.position.x),
+                           std::max(reached.bottom, look.position.y)};
+                if (reached.width() > way_across || reached.height() > way_up) return;
             }
         }
         add(Kind::soft_lock, end.position, "", std::nullopt);
+    }
+
+    /// Walks, jumps after a run-up and jumps again and again, either way: what gets a player out of a
+    /// place where he has stopped.
+    static const std::vector<std::string>& escapes() {
+        static const std::vector<std::string> all = [] {
+            std::vector<std::string> moves;
+            for (const char* way : {"A", "D"}) {
+                moves.push_back(fmt::format("{} {}", escape_frames, way));
+                for (int run_up = 0; run_up <= 80; run_up += 20) {
+                    const std::string before = run_up > 0 ? fmt::format("{} {}; ", run_up, way) : "";
+                    moves.push_back(fmt::format("{}{} {}K; {} {}", before, jump_held, way,
+                                                escape_frames - run_up - jump_held, way));
+                }
+            }
+            for (const char* way : {"", "A", "D"}) {
+                std::string hops;
+                for (int frames = 0; frames < escape_frames; frames += jump_held + 6) {
+                    hops += fmt::format("{}{} {}K; 6 {}", hops.empty() ? "" : "; ", jump_held, way,
+                                        *way ? way : "-");
+                }
+                moves.push_back(hops);
+            }
+            return moves;
+        }();
+        return all;
     }
 
     void add(Kind kind, Vec2 place, std::string culprit, std::optional<long> in_sight) {
