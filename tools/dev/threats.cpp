@@ -151,14 +151,15 @@ void Witness::sight_the_new(Room& room, long frame, const std::vector<Sighting>&
             if (overlap(before.box, near)) first = std::min(first, before.since);
         }
         // What was born in this frame hatched from what it was born beside.
-        if (!std::binary_search(awake_before_.begin(), awake_before_.end(), instance)) {
+        const bool newborn = !std::binary_search(awake_before_.begin(), awake_before_.end(), instance);
+        if (newborn) {
             for (const Sighting& source : seen_) {
                 if (source.instance.get() != instance && overlap(source.box, near)) {
                     first = std::min(first, source.since);
                 }
             }
         }
-        seen_.push_back({instance, first, box});
+        seen_.push_back({instance, first, box, newborn && first == frame});
     }
     std::sort(awake_now.begin(), awake_now.end());
     awake_before_ = std::move(awake_now);
@@ -167,7 +168,12 @@ void Witness::sight_the_new(Room& room, long frame, const std::vector<Sighting>&
 Witness::Suspect Witness::suspect_at(Room& room, Vec2 hero) const {
     const Instance* found = threats::first_touching(room, Hero::own_box.moved(hero));
     if (!found) return {.culprit = threats::name_of(nullptr), .place = hero};
-    return {.found = true, .culprit = threats::name_of(found), .since = since(found), .place = hero};
+    const Sighting* sighting = sighting_of(found);
+    return {.found = true,
+            .culprit = threats::name_of(found),
+            .since = sighting ? std::optional(sighting->since) : std::nullopt,
+            .place = hero,
+            .made_in_view = sighting && sighting->made_in_view};
 }
 
 Witness::Blame Witness::blame() const {
@@ -175,17 +181,23 @@ Witness::Blame Witness::blame() const {
     const Suspect& suspect = suspect_.found || !suspect_before_.found ? suspect_ : suspect_before_;
     Blame blame{.culprit = suspect.culprit.empty() ? threats::name_of(nullptr) : suspect.culprit};
     if (suspect.since) blame.in_sight = frame_ - *suspect.since;
+    blame.made_in_view = suspect.made_in_view;
     if (!suspect.culprit.empty()) blame.place = suspect.place;
     if (!blame.place && hero_) blame.place = hero_;
     return blame;
 }
 
 std::optional<long> Witness::since(const Instance* instance) const {
-    if (!instance) return std::nullopt;
+    const Sighting* sighting = sighting_of(instance);
+    return sighting ? std::optional(sighting->since) : std::nullopt;
+}
+
+const Witness::Sighting* Witness::sighting_of(const Instance* instance) const {
+    if (!instance) return nullptr;
     for (const Sighting& sighting : seen_) {
-        if (sighting.instance.get() == instance) return sighting.since;
+        if (sighting.instance.get() == instance) return &sighting;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 }  // namespace driftpop

@@ -41,6 +41,7 @@ public:
         std::string_view culprit;
         std::optional<long> in_sight;  ///< frames for which it had been in view at the hit
         std::optional<Vec2> place;     ///< where he was
+        bool made_in_view = false;     ///< it appeared in view out of nothing that was to be seen there
     };
 
     /// Call it after every frame.
@@ -55,14 +56,17 @@ private:
         Handle<> instance;
         long since = 0;
         Box box;  ///< where it was last seen
+        bool made_in_view = false;
     };
     struct Suspect {
         bool found = false;  ///< else he touches nothing harmful
         std::string_view culprit;
         std::optional<long> since;
         Vec2 place;
+        bool made_in_view = false;
     };
 
+    const Sighting* sighting_of(const Instance* instance) const;
     void forget_the_unseen(Room& room, std::vector<Sighting>& gone);
     void sight_the_new(Room& room, long frame, const std::vector<Sighting>& gone);
     Suspect suspect_at(Room& room, Vec2 hero) const;

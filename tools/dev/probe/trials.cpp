@@ -204,7 +204,7 @@ public:
             if (!before.in_play && look.in_play) {
                 // Revived again and again with no heart lost: water that he cannot leave.
                 if (++revivals > most_revivals) {
-                    add(Kind::soft_lock, look.position, "", std::nullopt);
+                    add(Kind::soft_lock, look.position);
                     return std::move(found_);
                 }
                 standing_left = revival_watch;
@@ -219,7 +219,7 @@ public:
             const bool slides = idle > settle_frames && look.in_control && before.in_control &&
                                 on_still_ground && moved > slide_speed;
             sliding = slides ? sliding + 1 : 0;
-            if (sliding == slide_frames) add(Kind::slide, look.position, "", std::nullopt);
+            if (sliding == slide_frames) add(Kind::slide, look.position);
             before = look;
         }
         check_for_a_way_on(before);
@@ -244,9 +244,9 @@ private:
         const Witness::Blame& blame = look.blame;
         const Vec2 place = blame.place.value_or(look.position);
         if (after_revival) {
-            add(Kind::unsafe_revival, place, std::string(blame.culprit), blame.in_sight);
+            add(Kind::unsafe_revival, place, std::string(blame.culprit), blame.in_sight, blame.made_in_view);
         } else if (!blame.in_sight || *blame.in_sight < fair_warning) {
-            add(Kind::unseen_hit, place, std::string(blame.culprit), blame.in_sight);
+            add(Kind::unseen_hit, place, std::string(blame.culprit), blame.in_sight, blame.made_in_view);
         }
     }
 
@@ -256,7 +256,7 @@ private:
         if (!settle(end)) {
             // Out of the player's hands for good, with nothing to end it.
             if (!end.in_control && !end.failed && !end.left && end.hearts_lost == lab_.look().hearts_lost) {
-                add(Kind::soft_lock, end.position, "", std::nullopt);
+                add(Kind::soft_lock, end.position);
             }
             return;
         }
@@ -276,7 +276,7 @@ private:
                 if (reached.width() > way_across || reached.height() > way_up) return;
             }
         }
-        add(Kind::soft_lock, end.position, "", std::nullopt);
+        add(Kind::soft_lock, end.position);
     }
 
     /// Walks, jumps after a run-up and jumps again and again, either way: what gets a player out of a
@@ -305,7 +305,8 @@ private:
         return all;
     }
 
-    void add(Kind kind, Vec2 place, std::string culprit, std::optional<long> in_sight) {
+    void add(Kind kind, Vec2 place, std::string culprit = "", std::optional<long> in_sight = std::nullopt,
+             bool made_in_view = false) {
         for (const Finding& finding : found_) {
             if (finding.kind == kind) return;
         }
@@ -315,6 +316,7 @@ private:
                           .place = place,
                           .culprit = std::move(culprit),
                           .in_sight = in_sight,
+                          .made_in_view = made_in_view,
                           .keys = text_of(fed_)});
     }
 
@@ -328,11 +330,11 @@ private:
 }  // namespace
 
 Grid Grid::coarse() {
-    return {.cut_every = 300, .waits = {0, 120, 240}, .walks = {150}, .jumps = false};
+    return {.cut_every = 450, .waits = {0, 180}, .walks = {150}, .jumps = false};
 }
 
 Grid Grid::full() {
-    return {.cut_every = 90, .waits = {0, 30, 60, 90, 120, 150, 180, 210, 240}, .walks = {120, 180}};
+    return {.cut_every = 90, .waits = {0, 40, 80, 120, 160, 200, 240}, .walks = {120, 180}};
 }
 
 Outcome try_cuts(const Assets& assets, const RoomData& room, const Recording& recording, const Grid& grid,
