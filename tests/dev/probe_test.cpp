@@ -43,10 +43,10 @@ struct Case {
 };
 
 constexpr Case cases[] = {
-    {"blind_drop", "shallow_drop", 1},              // spikes below the view, and in view
-    {"walker_at_the_edge", "walker_kept_back", 2},  // a walker over the revival point, and kept back
-    {"ferry_dock", "ferry_short", 3},               // a ferry docks against his feet, and turns back short
-    {"deep_pit", "shallow_pit", 4},                 // a pit that he cannot leave, and one that he can
+    {"blind_drop", "shallow_drop", 1},       // spikes below the view, and in view
+    {"mace_at_the_edge", "mace_raised", 2},  // a mace sweeps the revival point, and hangs higher
+    {"ferry_dock", "ferry_short", 3},        // a ferry docks against his feet, and turns back short
+    {"deep_pit", "shallow_pit", 4},          // a pit that he cannot leave, and one that he can
 };
 
 TEST(Probe, FindsEachKindWhereItHappensAndNothingWhereTheRoomIsMended) {
