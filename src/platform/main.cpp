@@ -5,9 +5,9 @@
 #include "core/room_numbers.hpp"
 #include "platform/build_settings.hpp"
 #include "platform/console_log.hpp"
-#include "platform/disk_files.hpp"
-#include "platform/folder_lock.hpp"
+#include "platform/data_folder.hpp"
 #include "platform/host.hpp"
+#include "platform/notice_window.hpp"
 #include "platform/options.hpp"
 #include "platform/pages.hpp"
 #include "platform/sdl.hpp"
@@ -28,9 +28,8 @@ void play(const Options& options, Log& log) {
     assets.require_sounds();
     const Device device = options.phone ? Device::phone(options.phone->x, options.phone->y) : Device{};
     const std::filesystem::path folder = options.data_dir.empty() ? user_data_folder() : options.data_dir;
-    const FolderLock lock(folder, log);
-    remove_stale_temporaries(folder, log);
-    DiskFiles files(folder);
+    DataFolder data(folder, log);
+    Files& files = data.files();
     Host host(assets, log, device, options.fullscreen);
 
     Game game({.files = files,
@@ -62,8 +61,7 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     } catch (const driftpop::FolderInUse& error) {
         log.warn(error.what());
-        // Someone who started the game from a menu sees no console.
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Driftpop", error.what(), nullptr);
+        driftpop::show_notice(error.what());
         return EXIT_FAILURE;
     } catch (const std::exception& error) {
         log.warn(error.what());
