@@ -5,6 +5,7 @@
 
 #include "core/actor.hpp"
 #include "core/level_kinds.hpp"
+#include "engine/physics.hpp"
 #include "hero/boss_state.hpp"
 #include "hero/enemy.hpp"
 #include "hero/hazard.hpp"
@@ -77,6 +78,7 @@ std::string_view name_of(const Instance* culprit) {
 namespace {
 
 constexpr double successor_reach = 8;  // units between a thing and what hatches from it or replaces it
+constexpr long hidden_stage = frames_per_second / 2;  // frames for which a thing may be unseen between forms
 
 /// Any corner of its box counts: a long bar is in sight as soon as its tip is. So does the point of the
 /// box nearest to the view's middle, for what is larger than the view, such as a rising sea of fire.
@@ -122,7 +124,9 @@ void Witness::update(Room& room, long frame) {
 
     std::vector<Sighting> gone;
     forget_the_unseen(room, gone);
-    sight_the_new(room, frame, gone);
+    std::erase_if(lately_gone_, [&](const Gone& old) { return frame - old.frame > hidden_stage; });
+    for (const Sighting& sighting : gone) lately_gone_.push_back({sighting, frame});
+    sight_the_new(room, frame);
 
     suspect_before_ = suspect_;
     suspect_ = in_play ? suspect_at(room, hero->position()) : Suspect{};
@@ -138,7 +142,7 @@ void Witness::forget_the_unseen(Room& room, std::vector<Sighting>& gone) {
     });
 }
 
-void Witness::sight_the_new(Room& room, long frame, const std::vector<Sighting>& gone) {
+void Witness::sight_the_new(Room& room, long frame) {
     std::vector<const Instance*> awake_now;
     for (Instance* instance : watched_in(room)) {
         awake_now.push_back(instance);
@@ -146,12 +150,14 @@ void Witness::sight_the_new(Room& room, long frame, const std::vector<Sighting>&
         const Box box = instance->box();
         const Box near = box.grown(successor_reach);
         long first = frame;
-        // What another turned into stands where that one was.
-        for (const Sighting& before : gone) {
-            if (overlap(before.box, near)) first = std::min(first, before.since);
+        const bool newborn = !std::binary_search(awake_before_.begin(), awake_before_.end(), instance);
+        // What another turned into stands where that one was, at once or after a moment unseen (a boss
+        // that rolls up and hangs before it drops).
+        for (const auto& [before, gone_in] : lately_gone_) {
+            if ((gone_in == frame || newborn) && overlap(before.box, near))
+                first = std::min(first, before.since);
         }
         // What was born in this frame hatched from what it was born beside.
-        const bool newborn = !std::binary_search(awake_before_.begin(), awake_before_.end(), instance);
         if (newborn) {
             for (const Sighting& source : seen_) {
                 if (source.instance.get() != instance && overlap(source.box, near)) {

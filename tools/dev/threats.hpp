@@ -68,10 +68,16 @@ private:
 
     const Sighting* sighting_of(const Instance* instance) const;
     void forget_the_unseen(Room& room, std::vector<Sighting>& gone);
-    void sight_the_new(Room& room, long frame, const std::vector<Sighting>& gone);
+    void sight_the_new(Room& room, long frame);
     Suspect suspect_at(Room& room, Vec2 hero) const;
 
+    struct Gone {
+        Sighting sighting;
+        long frame;  ///< in which it went
+    };
+
     std::vector<Sighting> seen_;
+    std::vector<Gone> lately_gone_;
     std::vector<const Instance*> awake_before_;  ///< the threats of the previous frame, sorted
     std::optional<Vec2> hero_;                   ///< where he last was in play
     std::optional<Vec2> hero_before_;

@@ -28,12 +28,11 @@ constexpr int hop_frames = 16;       // of a run-jump's jump key, then as many w
 constexpr double way_across = 8 * cell;  // units
 constexpr double way_up = 4 * cell;      // units
 constexpr int escape_frames = 3 * frames_per_second;
-constexpr int jump_held = 24;  // frames: a full jump
-constexpr int heart_delay = 2;
+constexpr int jump_held = 24;                           // frames: a full jump
+constexpr int heart_delay = 2;                          // frames from a hit to the heart that it costs
 constexpr int calm_frames = frames_per_second;          // in his hands, before a way on is looked for
 constexpr int settling_frames = 8 * frames_per_second;  // at most, after a trial
-constexpr int most_revivals =
-    4;  // in one trial; he has three hearts  // frames from a hit to the heart that it costs
+constexpr int most_revivals = 4;  // in one trial with no heart lost: he has three hearts
 
 Recording keys_of(std::string_view text) {
     std::string lines(text);
