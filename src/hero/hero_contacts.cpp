@@ -23,8 +23,9 @@ constexpr double stomp_depth = 8;      // units below an enemy's top down to whi
 constexpr Vec2 knock_back_force{-500, -1500};  // newtons, for a hero who faces right
 constexpr int knock_back_frames = 25;
 constexpr int white_frames = 7;
-constexpr double safe_clearance = 5;  // units under his feet that must be free of hazards
-constexpr int frames_in_water = 50;   // until the revival starts
+constexpr double safe_clearance = 5;   // units under his feet that must be free of hazards
+constexpr double water_clearance = 2;  // units round that, free of water
+constexpr int frames_in_water = 50;    // until the revival starts
 constexpr int frames_crushed = 150;
 
 }  // namespace
@@ -55,8 +56,8 @@ void Hero::record_respawn_point() {
     Box surroundings = box();
     surroundings.bottom += safe_clearance;
     if (room().meets(kind::trap_spine, surroundings)) return;
-    // Water that his box reaches into drowns him at once, and would again after each revival here.
-    if (room().meets(kind::watter_a, box())) return;
+    // Revived with a toe over the water, he drops into it, and is revived there again and again.
+    if (room().meets(kind::watter_a, surroundings.grown(water_clearance))) return;
     respawn_x = x;
     respawn_y = y;
 }

@@ -80,7 +80,15 @@ TEST_F(CheckRooms, FindsNothingInASoundLevel) {
         place("trap_button_15", 154, 79) + place("trap_button_block_am_15", 158, 79) +
         place("trap_button_block_15", 158, 79) + fill('.', "160, 80, 10, 3") +  // a ditch for a ferry
         place("trap_block_go_right", 162, 80) + place("block_stop_trap", 161, 80, "offset = [-12, 0]") +
-        place("block_stop_trap", 168, 80, "offset = [12, 0]");
+        place("block_stop_trap", 168, 80, "offset = [12, 0]") +
+        // A post 12 behind the ferry where it docks: he boards it from the end it heads for.
+        "[[place]]\nkind = 'block'\nat = [2648, 1288]\nsize = [12, 16]\n" +
+        // A ferry that stops 20 short of its bank: a gap that plain, he jumps.
+        fill('.', "172, 80, 10, 3") + place("trap_block_go_right", 174, 80) +
+        place("block_stop_trap", 173, 80, "offset = [-12, 0]") +
+        place("block_stop_trap", 180, 80, "offset = [-8, 0]") +
+        // A canon down the hall: he walks toward it in its line of fire from afar.
+        place("trap_canon", 190, 79, "facing = -1");
     EXPECT_EQ(findings(room(furnished)), Findings{});
 
     const std::string reveal = fill('.', "78, 36, 16, 30") + place("trap_brick1_coin4", 84, 50) +
@@ -142,6 +150,12 @@ TEST_F(CheckRooms, NamesThePlaceAndTheFaultOfABrokenLevel) {
         {fill('.', "30, 80, 2, 8") + place("trap_block_go_up", 30, 84) + fill('|', "30, 79, 1, 1") +
              fill('|', "30, 87, 1, 1"),
          "stops 4 above its bank at the top"},
+        // A ledge by which the way climbs past a canon's face, and a canon that fires up through the floor.
+        {fill('#', "28, 77, 2, 1") + place("trap_canon", 30, 76, "facing = -1"),
+         "cell [30, 76]: the trap_canon fires point-blank at a hero who stands at [28, 76]"},
+        {place("trap_canon_up18", 30, 80, "facing = -1"),
+         "the trap_canon_up18 fires point-blank at a hero who "
+         "stands at [30, 79]"},
     };
     for (const auto& [fault, finding, keys] : cases) {
         const Findings found = findings(room(fault, keys));

@@ -75,6 +75,66 @@ rows = '''
     EXPECT_GT(in_sight, 150) << told;
 }
 
+TEST(Sweep, CountsWhatChangesFormFromWhenItsFormerSelfCameIntoView) {
+    const auto folder = std::filesystem::path(testing::TempDir()) / "sweep_falling_spike";
+    std::filesystem::create_directories(folder);
+    // A spike hangs in view over the way; as he passes under it, it is replaced by a falling one.
+    write(folder / "room_1.toml", R"(
+size = [512, 256]
+level = true
+[legend]
+V = "trap_spine_fall"
+[[sketch]]
+at = [0, 4]
+floor = true
+rows = '''
+################
+.......V
+.
+.
+..S.........o
+################
+################
+'''
+)");
+    write(folder / "run.keys", "seed 1\n120 -\n");
+    const command::SweepRequest request{.room = (folder / "room_1.toml").string(),
+                                        .input = (folder / "run.keys").string(),
+                                        .from = 120,
+                                        .then = "66 D; 60 -",
+                                        .waits = {0, 0, 1}};
+
+    testing::internal::CaptureStdout();
+    EXPECT_THROW(command::sweep(request), command::Findings);
+    const std::string told = testing::internal::GetCapturedStdout();
+    ASSERT_NE(told.find("by=trap_spine_fall1 in_sight="), std::string::npos) << told;
+    // In view from the start, as the hanging spike: not from the frame in which it began to fall.
+    EXPECT_GT(std::stol(told.substr(told.find("in_sight=") + 9)), 120) << told;
+}
+
+TEST(Sweep, EndsAFindingAndAnErrorDifferently) {
+    const auto folder = std::filesystem::path(testing::TempDir()) / "sweep_codes";
+    std::filesystem::create_directories(folder);
+    write(folder / "room_1.toml", pool_room);
+    write(folder / "run.keys", "seed 1\n120 -\n");
+    command::SweepRequest request{.room = (folder / "room_1.toml").string(),
+                                  .input = (folder / "run.keys").string(),
+                                  .from = 120,
+                                  .then = "130 D",
+                                  .waits = {0, 0, 1}};
+    testing::internal::CaptureStdout();
+    EXPECT_THROW(command::sweep(request), command::Findings);
+    request.from = 121;
+    try {
+        command::sweep(request);
+        ADD_FAILURE() << "no error past the recording's end";
+    } catch (const command::Findings&) {
+        ADD_FAILURE() << "an error taken for a finding";
+    } catch (const std::runtime_error&) {
+    }
+    testing::internal::GetCapturedStdout();
+}
+
 TEST(Sweep, SeesALakeWiderThanTheViewByItsShore) {
     const auto folder = std::filesystem::path(testing::TempDir()) / "sweep_lake";
     std::filesystem::create_directories(folder);
@@ -100,7 +160,7 @@ rect = [0, 12, 128, 4]
                                         .waits = {30, 30, 1}};
 
     testing::internal::CaptureStdout();
-    EXPECT_THROW(command::sweep(request), std::runtime_error);
+    EXPECT_THROW(command::sweep(request), command::Findings);
     const std::string told = testing::internal::GetCapturedStdout();
     EXPECT_NE(told.find("by=trap_death_still in_sight="), std::string::npos) << told;
     const long in_sight = std::stol(told.substr(told.find("in_sight=") + 9));

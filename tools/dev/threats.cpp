@@ -5,12 +5,14 @@
 
 #include "core/actor.hpp"
 #include "core/level_kinds.hpp"
+#include "engine/physics.hpp"
 #include "hero/boss_state.hpp"
 #include "hero/enemy.hpp"
 #include "hero/hazard.hpp"
 #include "hero/hero.hpp"
 #include "hero/water.hpp"
 #include "traps/big_falling_blocks.hpp"
+#include "traps/canon_shots.hpp"
 #include "traps/canons.hpp"
 
 namespace driftpop {
@@ -55,6 +57,17 @@ const Instance* first_touching(Room& room, const Box& hero) {
     return room.find(kind::big_block, head);
 }
 
+Box line_of_fire(const Instance& canon, double length) {
+    const Muzzle muzzle = muzzle_of(canon);
+    // A shot turned upright is the same ball: what it sweeps is as wide as its widest extent.
+    const Box shot = kind::trap_fire_ball.box();
+    const double half = std::max({-shot.left, shot.right, -shot.top, shot.bottom});
+    const Box born = Box{-half, -half, half, half}.moved(muzzle.at);
+    const Box gone = born.moved(muzzle.heading * length);
+    return {std::min(born.left, gone.left), std::min(born.top, gone.top), std::max(born.right, gone.right),
+            std::max(born.bottom, gone.bottom)};
+}
+
 std::string_view name_of(const Instance* culprit) {
     if (!culprit) return "a shot or a crush";
     return culprit->kind().is(kind::watter_a) ? "water" : culprit->kind().name();
@@ -65,6 +78,7 @@ std::string_view name_of(const Instance* culprit) {
 namespace {
 
 constexpr double successor_reach = 8;  // units between a thing and what hatches from it or replaces it
+constexpr long hidden_stage = frames_per_second / 2;  // frames for which a thing may be unseen between forms
 
 /// Any corner of the part of its box within the view counts: a long bar is in sight as soon as its tip is,
 /// and a lake wider than the view as soon as its shore is.
@@ -81,13 +95,11 @@ bool in_view(Room& room, const Instance& instance) {
     return false;
 }
 
-/// Whether a canon fires toward a hero there. Anything else is a threat wherever he is.
+/// Whether a canon's line of fire passes through a hero there. Anything else threatens him wherever he is.
 bool aims_at(const Instance& thing, std::optional<Vec2> hero) {
     if (!thing.kind().is(kind::canon)) return true;
-    if (!hero) return false;
-    const Muzzle muzzle = muzzle_of(thing);
-    const Vec2 to_hero = *hero + Vec2{0, Hero::own_box.top / 2} - muzzle.at;
-    return to_hero.x * muzzle.heading.x + to_hero.y * muzzle.heading.y > 0;
+    constexpr double whole_room = 1e6;  // units
+    return hero && overlap(Hero::own_box.moved(*hero), threats::line_of_fire(thing, whole_room));
 }
 
 /// Every threat and every source of one that is awake.
@@ -114,7 +126,9 @@ void Witness::update(Room& room, long frame) {
 
     std::vector<Sighting> gone;
     forget_the_unseen(room, gone);
-    sight_the_new(room, frame, gone);
+    std::erase_if(lately_gone_, [&](const Gone& old) { return frame - old.frame > hidden_stage; });
+    for (const Sighting& sighting : gone) lately_gone_.push_back({sighting, frame});
+    sight_the_new(room, frame);
 
     suspect_before_ = suspect_;
     suspect_ = in_play ? suspect_at(room, hero->position()) : Suspect{};
@@ -130,7 +144,7 @@ void Witness::forget_the_unseen(Room& room, std::vector<Sighting>& gone) {
     });
 }
 
-void Witness::sight_the_new(Room& room, long frame, const std::vector<Sighting>& gone) {
+void Witness::sight_the_new(Room& room, long frame) {
     std::vector<const Instance*> awake_now;
     for (Instance* instance : watched_in(room)) {
         awake_now.push_back(instance);
@@ -138,19 +152,22 @@ void Witness::sight_the_new(Room& room, long frame, const std::vector<Sighting>&
         const Box box = instance->box();
         const Box near = box.grown(successor_reach);
         long first = frame;
-        // What another turned into stands where that one was.
-        for (const Sighting& before : gone) {
-            if (overlap(before.box, near)) first = std::min(first, before.since);
+        const bool newborn = !std::binary_search(awake_before_.begin(), awake_before_.end(), instance);
+        // What another turned into stands where that one was, at once or after a moment unseen (a boss
+        // that rolls up and hangs before it drops).
+        for (const auto& [before, gone_in] : lately_gone_) {
+            if ((gone_in == frame || newborn) && overlap(before.box, near))
+                first = std::min(first, before.since);
         }
         // What was born in this frame hatched from what it was born beside.
-        if (!std::binary_search(awake_before_.begin(), awake_before_.end(), instance)) {
+        if (newborn) {
             for (const Sighting& source : seen_) {
                 if (source.instance.get() != instance && overlap(source.box, near)) {
                     first = std::min(first, source.since);
                 }
             }
         }
-        seen_.push_back({instance, first, box});
+        seen_.push_back({instance, first, box, newborn && first == frame});
     }
     std::sort(awake_now.begin(), awake_now.end());
     awake_before_ = std::move(awake_now);
@@ -159,7 +176,12 @@ void Witness::sight_the_new(Room& room, long frame, const std::vector<Sighting>&
 Witness::Suspect Witness::suspect_at(Room& room, Vec2 hero) const {
     const Instance* found = threats::first_touching(room, Hero::own_box.moved(hero));
     if (!found) return {.culprit = threats::name_of(nullptr), .place = hero};
-    return {.found = true, .culprit = threats::name_of(found), .since = since(found), .place = hero};
+    const Sighting* sighting = sighting_of(found);
+    return {.found = true,
+            .culprit = threats::name_of(found),
+            .since = sighting ? std::optional(sighting->since) : std::nullopt,
+            .place = hero,
+            .made_in_view = sighting && sighting->made_in_view};
 }
 
 Witness::Blame Witness::blame() const {
@@ -167,17 +189,23 @@ Witness::Blame Witness::blame() const {
     const Suspect& suspect = suspect_.found || !suspect_before_.found ? suspect_ : suspect_before_;
     Blame blame{.culprit = suspect.culprit.empty() ? threats::name_of(nullptr) : suspect.culprit};
     if (suspect.since) blame.in_sight = frame_ - *suspect.since;
+    blame.made_in_view = suspect.made_in_view;
     if (!suspect.culprit.empty()) blame.place = suspect.place;
     if (!blame.place && hero_) blame.place = hero_;
     return blame;
 }
 
 std::optional<long> Witness::since(const Instance* instance) const {
-    if (!instance) return std::nullopt;
+    const Sighting* sighting = sighting_of(instance);
+    return sighting ? std::optional(sighting->since) : std::nullopt;
+}
+
+const Witness::Sighting* Witness::sighting_of(const Instance* instance) const {
+    if (!instance) return nullptr;
     for (const Sighting& sighting : seen_) {
-        if (sighting.instance.get() == instance) return sighting.since;
+        if (sighting.instance.get() == instance) return &sighting;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 }  // namespace driftpop

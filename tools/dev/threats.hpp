@@ -21,6 +21,9 @@ std::span<const Kind* const> harmful_kinds();
 /// within a few units of it, or else a big block on his head. Null if there is none.
 const Instance* first_touching(Room& room, const Box& hero);
 
+/// What a canon's shots sweep over the first `length` units of their flight.
+Box line_of_fire(const Instance& canon, double length);
+
 /// "water", the kind's name, or "a shot or a crush" for none.
 std::string_view name_of(const Instance* culprit);
 
@@ -31,13 +34,14 @@ std::string_view name_of(const Instance* culprit);
 ///
 /// A thing that hatches from another or changes form (a volcano's rock, a falling block, a wave's next
 /// segment) counts from when its source came into view; a canon's shot from when its canon was in
-/// view and firing toward him.
+/// view with him in its line of fire.
 class Witness {
 public:
     struct Blame {
         std::string_view culprit;
         std::optional<long> in_sight;  ///< frames for which it had been in view at the hit
         std::optional<Vec2> place;     ///< where he was
+        bool made_in_view = false;     ///< it appeared in view out of nothing that was to be seen there
     };
 
     /// Call it after every frame.
@@ -52,19 +56,28 @@ private:
         Handle<> instance;
         long since = 0;
         Box box;  ///< where it was last seen
+        bool made_in_view = false;
     };
     struct Suspect {
         bool found = false;  ///< else he touches nothing harmful
         std::string_view culprit;
         std::optional<long> since;
         Vec2 place;
+        bool made_in_view = false;
     };
 
+    const Sighting* sighting_of(const Instance* instance) const;
     void forget_the_unseen(Room& room, std::vector<Sighting>& gone);
-    void sight_the_new(Room& room, long frame, const std::vector<Sighting>& gone);
+    void sight_the_new(Room& room, long frame);
     Suspect suspect_at(Room& room, Vec2 hero) const;
 
+    struct Gone {
+        Sighting sighting;
+        long frame;  ///< in which it went
+    };
+
     std::vector<Sighting> seen_;
+    std::vector<Gone> lately_gone_;
     std::vector<const Instance*> awake_before_;  ///< the threats of the previous frame, sorted
     std::optional<Vec2> hero_;                   ///< where he last was in play
     std::optional<Vec2> hero_before_;

@@ -24,6 +24,7 @@ constexpr Rule rules[] = {
     {"partners", gated_secrets_have_their_trap},
     {"partners", blockers_lie_on_a_secret},
     {"docks", ferries_dock_flush},
+    {"muzzles", muzzles_are_clear},
     {"zones", zones_cover_hero_and_view},
     {"together", rows_lie_in_one_zone},
     {"together", brick_groups_lie_in_one_zone},

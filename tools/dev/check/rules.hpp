@@ -36,6 +36,9 @@ void blockers_lie_on_a_secret(Survey& level, Report& report);
 // ferries.cpp
 void ferries_dock_flush(Survey& level, Report& report);
 
+// muzzles.cpp
+void muzzles_are_clear(Survey& level, Report& report);
+
 // groups.cpp
 void rows_lie_in_one_zone(Survey& level, Report& report);
 void brick_groups_lie_in_one_zone(Survey& level, Report& report);

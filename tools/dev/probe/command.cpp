@@ -31,29 +31,33 @@ using probe::Kind;
 struct Known {
     Kind kind;
     std::string_view culprit;  ///< the kind's name
+    bool made_in_view;         ///< only where it appeared out of nothing to be seen
     std::string_view reason;
 };
 
+// A boss's hub state is made anew where its capture bouble bursts, and it hurts on touch at once.
 constexpr Known known[] = {
-    {Kind::unseen_hit, "obj_dino_index",
-     "the dinosaur comes back out of its capture bouble where the bouble burst: the hub is made anew there "
-     "and "
-     "hurts on touch, so a hero who stands beside the bouble is hit at once"},
-    {Kind::unseen_hit, "obj_buffter_index",
-     "the butterfly comes back out of its capture bouble where the bouble burst, and hurts on touch at once"},
-    {Kind::unseen_hit, "obj_octopus_index",
-     "the octopus comes back out of its capture bouble where the bouble burst, and hurts on touch at once"},
+    {Kind::unseen_hit, "dino_run", true,
+     "the dinosaur comes back out of its bursting bouble onto a hero beside it"},
+    {Kind::unseen_hit, "buffter_fly_fly", true,
+     "the butterfly comes back out of its bursting bouble onto a hero beside it"},
+    {Kind::unseen_hit, "optipus_attack", true,
+     "the octopus comes back out of its bursting bouble onto a hero beside it"},
 };
 
 const Known* known_as(const probe::Finding& finding) {
     for (const Known& row : known) {
-        if (row.kind == finding.kind && row.culprit == finding.culprit) return &row;
+        if (row.kind == finding.kind && row.culprit == finding.culprit &&
+            (finding.made_in_view || !row.made_in_view)) {
+            return &row;
+        }
     }
     return nullptr;
 }
 
 /// A level to probe, with the recording that plays it.
 struct Level {
+    std::string argument;  ///< as given: a name or a file
     std::shared_ptr<const RoomData> room;
     fs::path recording_file;
     Recording recording;
@@ -76,7 +80,7 @@ std::vector<Level> levels_of(const Assets& assets, const std::vector<std::string
     }
     std::vector<Level> levels;
     for (const std::string& name : rooms) {
-        Level level{.room = load_room_argument(assets, name)};
+        Level level{.argument = name, .room = load_room_argument(assets, name)};
         // A room given by its file is played by the recording beside it, of the same name.
         level.recording_file = name.find_first_of("/.") != name.npos
                                    ? fs::path(name).replace_extension(".keys")
@@ -90,9 +94,10 @@ std::vector<Level> levels_of(const Assets& assets, const std::vector<std::string
 // What the workers hand back, a line each: findings and the cost of each job.
 
 std::string line_of(std::size_t job, const probe::Finding& finding) {
-    return fmt::format("F\t{}\t{}\t{}\t{}\t{:.2f}\t{:.2f}\t{}\t{}\t{}\n", job, static_cast<int>(finding.kind),
-                       finding.frame, finding.family, finding.place.x, finding.place.y, finding.culprit,
-                       finding.in_sight ? std::to_string(*finding.in_sight) : "-", finding.keys);
+    return fmt::format(
+        "F\t{}\t{}\t{}\t{}\t{:.2f}\t{:.2f}\t{}\t{}\t{:d}\t{}\n", job, static_cast<int>(finding.kind),
+        finding.frame, finding.family, finding.place.x, finding.place.y, finding.culprit,
+        finding.in_sight ? std::to_string(*finding.in_sight) : "-", finding.made_in_view, finding.keys);
 }
 
 struct Tally {
@@ -115,13 +120,14 @@ void read_results(const fs::path& file, Results& results) {
         if (fields.size() == 5 && fields[0] == "S") {
             results.tallies[std::stoul(fields[1])] = {std::stol(fields[2]), std::stol(fields[3]),
                                                       std::stod(fields[4])};
-        } else if (fields.size() == 10 && fields[0] == "F") {
+        } else if (fields.size() == 11 && fields[0] == "F") {
             probe::Finding finding{.kind = static_cast<Kind>(std::stoi(fields[2])),
                                    .frame = std::stol(fields[3]),
                                    .family = fields[4],
                                    .place = {std::stod(fields[5]), std::stod(fields[6])},
                                    .culprit = fields[7],
-                                   .keys = fields[9]};
+                                   .made_in_view = fields[9] == "1",
+                                   .keys = fields[10]};
             if (fields[8] != "-") finding.in_sight = std::stol(fields[8]);
             results.findings.emplace_back(std::stoul(fields[1]), std::move(finding));
         } else {
@@ -212,10 +218,11 @@ std::string describe(const Level& level, const Group& group) {
                                    finding.place.x, finding.place.y, finding.frame, finding.family);
     if (!finding.culprit.empty()) text += fmt::format(", by {}", finding.culprit);
     if (finding.in_sight) text += fmt::format(" in view {} frames", *finding.in_sight);
+    if (finding.made_in_view) text += ", made in view";
     text += fmt::format(", {} trial{}", group.trials, group.trials == 1 ? "" : "s");
     if (group.known) text += fmt::format(" (known: {})", group.known->reason);
     text += fmt::format("\n      driftpop-dev sweep {} --input {} --from {} --waits 0 --then \"{}\"",
-                        level.room->name, level.recording_file.string(), finding.frame, finding.keys);
+                        level.argument, level.recording_file.string(), finding.frame, finding.keys);
     return text;
 }
 

@@ -23,8 +23,16 @@ constexpr int slide_frames = 10;     // in a row
 constexpr double still = 0.01;       // units a frame at which ground stands still
 constexpr int jump_frames = 12;      // of the jump key held before he lets go
 constexpr int hop_frames = 16;       // of a run-jump's jump key, then as many without
-constexpr double way_on = 3 * cell;  // units that a way out of where a trial ended takes him
-constexpr int escape_frames = 2 * frames_per_second;
+// How far the ways out of where a trial ended have to reach, together, for a way on: further than
+// across a pit or up out of it.
+constexpr double way_across = 8 * cell;  // units
+constexpr double way_up = 4 * cell;      // units
+constexpr int escape_frames = 3 * frames_per_second;
+constexpr int jump_held = 24;                           // frames: a full jump
+constexpr int heart_delay = 2;                          // frames from a hit to the heart that it costs
+constexpr int calm_frames = frames_per_second;          // in his hands, before a way on is looked for
+constexpr int settling_frames = 8 * frames_per_second;  // at most, after a trial
+constexpr int most_revivals = 4;  // in one trial with no heart lost: he has three hearts
 
 Recording keys_of(std::string_view text) {
     std::string lines(text);
@@ -150,6 +158,15 @@ private:
     Witness* witness_;  ///< never destroyed: the heap is cleared with the game
 };
 
+/// A hit, until it has cost a heart.
+struct Hit {
+    bool open = false;
+    Look look;
+    int hearts_lost = 0;  ///< before it
+    bool after_revival = false;
+    int frames = 0;  ///< since
+};
+
 /// One trial, from a cut to its end.
 class Trial {
 public:
@@ -161,6 +178,8 @@ public:
         int standing_left = 0;  // frames of standing still after a revival, once he is revived
         int idle = 0;
         int sliding = 0;
+        int revivals = 0;
+        Hit pending;
         Look before = lab_.look();
         while (standing_left > 0 || !playback.finished()) {
             const Input input = standing_left > 0 ? Input{} : playback.next();
@@ -169,13 +188,26 @@ public:
             if (look.left) return std::move(found_);
             idle = input.keys.none() ? idle + 1 : 0;
 
-            // A touch flags the hit, water and a crush take him out of play: either way he is knocked
-            // out of the player's hands for a while.
-            const bool hit = look.hit && !before.hit;
-            if (hit) judge_hit(look, standing_left > 0);
-            if (standing_left > 0 && hit) return std::move(found_);
-
-            if (!before.in_play && look.in_play) standing_left = revival_watch;
+            // A touch flags the hit, water and a crush take him out of play. Either way it counts once
+            // it has cost a heart: water costs none while he cannot be hurt.
+            if (look.hit && !before.hit) {
+                pending = {true, look, before.hearts_lost, standing_left > 0, 0};
+            } else if (pending.open && ++pending.frames > heart_delay) {
+                pending.open = false;
+            }
+            if (pending.open && look.hearts_lost > pending.hearts_lost) {
+                judge_hit(pending.look, pending.after_revival);
+                if (pending.after_revival) return std::move(found_);
+                pending.open = false;
+            }
+            if (!before.in_play && look.in_play) {
+                // Revived again and again with no heart lost: water that he cannot leave.
+                if (++revivals > most_revivals) {
+                    add(Kind::soft_lock, look.position);
+                    return std::move(found_);
+                }
+                standing_left = revival_watch;
+            }
             if (standing_left > 0 && --standing_left == 0) return std::move(found_);
             if (look.failed) return std::move(found_);
 
@@ -186,11 +218,24 @@ public:
             const bool slides = idle > settle_frames && look.in_control && before.in_control &&
                                 on_still_ground && moved > slide_speed;
             sliding = slides ? sliding + 1 : 0;
-            if (sliding == slide_frames) add(Kind::slide, look.position, "", std::nullopt);
+            if (sliding == slide_frames) add(Kind::slide, look.position);
             before = look;
         }
         check_for_a_way_on(before);
         return std::move(found_);
+    }
+
+    /// Waits, with no key held, until he has been in the player's hands for a while; false if he
+    /// loses a heart, fails or leaves first, or is never given back.
+    bool settle(Look& end) {
+        int calm = 0;
+        for (int frame = 0; frame < settling_frames && calm < calm_frames; ++frame) {
+            const Look look = lab_.frame(Input{});
+            if (look.left || look.failed || look.hearts_lost > end.hearts_lost) return false;
+            calm = look.in_control ? calm + 1 : 0;
+            end = look;
+        }
+        return calm >= calm_frames;
     }
 
 private:
@@ -198,37 +243,69 @@ private:
         const Witness::Blame& blame = look.blame;
         const Vec2 place = blame.place.value_or(look.position);
         if (after_revival) {
-            add(Kind::unsafe_revival, place, std::string(blame.culprit), blame.in_sight);
+            add(Kind::unsafe_revival, place, std::string(blame.culprit), blame.in_sight, blame.made_in_view);
         } else if (!blame.in_sight || *blame.in_sight < fair_warning) {
-            add(Kind::unseen_hit, place, std::string(blame.culprit), blame.in_sight);
+            add(Kind::unseen_hit, place, std::string(blame.culprit), blame.in_sight, blame.made_in_view);
         }
     }
 
     /// A run that ends with him in play has to have a way on: a few moves, one of which takes him away.
-    void check_for_a_way_on(const Look& end) {
-        if (end.failed || end.reviving) return;
-        if (!end.in_play) {
-            add(Kind::soft_lock, end.position, "", std::nullopt);
+    void check_for_a_way_on(Look end) {
+        if (end.failed || end.left) return;
+        if (!settle(end)) {
+            // Out of the player's hands for good, with nothing to end it.
+            if (!end.in_control && !end.failed && !end.left && end.hearts_lost == lab_.look().hearts_lost) {
+                add(Kind::soft_lock, end.position);
+            }
             return;
         }
-        if (!end.in_control) return;
         pilot::Simulation& sim = lab_.sim();
         const pilot::Simulation::Moment here = sim.save();
-        for (const char* moves : {"120 D", "120 A", "12 DK; 108 D", "12 AK; 108 A", "20 K; 100 -"}) {
+        Box reached{end.position.x, end.position.y, end.position.x, end.position.y};
+        for (const std::string& moves : escapes()) {
             sim.restore(here);
             Playback playback(keys_of(moves));
             while (!playback.finished()) {
                 const Look look = lab_.frame(playback.next());
-                if (look.left || look.hearts_lost > end.hearts_lost || look.failed ||
-                    distance(look.position, end.position) > way_on) {
-                    return;
-                }
+                if (look.left || look.hearts_lost > end.hearts_lost || look.failed) return;
+                if (!look.in_play) continue;
+                reached = {std::min(reached.left, look.position.x), std::min(reached.top, look.position.y),
+                           std::max(reached.right, look.position.x),
+                           std::max(reached.bottom, look.position.y)};
+                if (reached.width() > way_across || reached.height() > way_up) return;
             }
         }
-        add(Kind::soft_lock, end.position, "", std::nullopt);
+        add(Kind::soft_lock, end.position);
     }
 
-    void add(Kind kind, Vec2 place, std::string culprit, std::optional<long> in_sight) {
+    /// Walks, jumps after a run-up and jumps again and again, either way: what gets a player out of a
+    /// place where he has stopped.
+    static const std::vector<std::string>& escapes() {
+        static const std::vector<std::string> all = [] {
+            std::vector<std::string> moves;
+            for (const char* way : {"A", "D"}) {
+                moves.push_back(fmt::format("{} {}", escape_frames, way));
+                for (int run_up = 0; run_up <= 80; run_up += 20) {
+                    const std::string before = run_up > 0 ? fmt::format("{} {}; ", run_up, way) : "";
+                    moves.push_back(fmt::format("{}{} {}K; {} {}", before, jump_held, way,
+                                                escape_frames - run_up - jump_held, way));
+                }
+            }
+            for (const char* way : {"", "A", "D"}) {
+                std::string hops;
+                for (int frames = 0; frames < escape_frames; frames += jump_held + 6) {
+                    hops += fmt::format("{}{} {}K; 6 {}", hops.empty() ? "" : "; ", jump_held, way,
+                                        *way ? way : "-");
+                }
+                moves.push_back(hops);
+            }
+            return moves;
+        }();
+        return all;
+    }
+
+    void add(Kind kind, Vec2 place, std::string culprit = "", std::optional<long> in_sight = std::nullopt,
+             bool made_in_view = false) {
         for (const Finding& finding : found_) {
             if (finding.kind == kind) return;
         }
@@ -238,6 +315,7 @@ private:
                           .place = place,
                           .culprit = std::move(culprit),
                           .in_sight = in_sight,
+                          .made_in_view = made_in_view,
                           .keys = text_of(fed_)});
     }
 
@@ -251,11 +329,11 @@ private:
 }  // namespace
 
 Grid Grid::coarse() {
-    return {.cut_every = 300, .waits = {0, 120, 240}, .walks = {150}, .jumps = false};
+    return {.cut_every = 450, .waits = {0, 180}, .walks = {150}, .jumps = false};
 }
 
 Grid Grid::full() {
-    return {.cut_every = 90, .waits = {0, 30, 60, 90, 120, 150, 180, 210, 240}, .walks = {120, 180}};
+    return {.cut_every = 90, .waits = {0, 40, 80, 120, 160, 200, 240}, .walks = {120, 180}};
 }
 
 Outcome try_cuts(const Assets& assets, const RoomData& room, const Recording& recording, const Grid& grid,

@@ -45,6 +45,7 @@ struct Finding {
     Vec2 place;
     std::string culprit;           ///< empty where nothing is to blame
     std::optional<long> in_sight;  ///< frames
+    bool made_in_view = false;     ///< the culprit appeared in view out of nothing to be seen there
     std::string keys;              ///< after the cut, as `sweep --then` takes them
 };
 
