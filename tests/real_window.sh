@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts the real program on the current X display, which has to be 1104 by 576, and plays from the
-# first start into level 1 with real key and mouse events, then starts a second game on the same folder.
+# Starts the real program on the current X display, which has to be 1104 by 576 and without core fonts
+# (the server's built-in ones only), and plays from the first start into level 1 with real key and mouse
+# events, then starts a second game on the same folder.
 # It never counts on how fast the game runs:
 # each move is repeated until its effect shows in the log or in the save.
 # Usage: real_window.sh PROGRAM
@@ -35,12 +36,15 @@ until_seen log 'add_count' mousemove 552 20                    # the hero has ar
 until_seen lib.so '^coins=[1-9]' keydown d sleep 1 key k sleep 0.5 keyup d key 0 sleep 0.5 key x sleep 0.5
 
 # A second game on the same folder says so in a line and in a window, which Enter closes, and leaves.
+# The display has no core fonts, as on a new machine, so the system's message box fails and the window
+# has to be the game's own.
 saved=$(md5sum "$folder/lib.so" "$folder/driftpop.lock")
 "$1" --data-dir "$folder" 2>"$folder/second" &
 second=$!
 deadline=$((SECONDS + 30))
-until box=$(xwininfo -root -children | awk '/"Driftpop"/ && !/"driftpop"/ { print $1 }') && [[ -n $box ]]; do
-    ((SECONDS < deadline)) || { echo "the second game showed no window"; exit 1; }
+until box=$(xdotool search --onlyvisible --pid $second | head -n 1) && [[ -n $box ]]; do
+    ((SECONDS < deadline)) && kill -0 $second 2>/dev/null ||
+        { echo "the second game showed no window"; cat "$folder/second"; exit 1; }
     sleep 0.2
 done
 xdotool windowfocus --sync "$box" key Return

@@ -1,6 +1,7 @@
 #include "engine/controls.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace driftpop {
 
@@ -16,11 +17,16 @@ void Controls::update_keys(const Input& input) {
     held_before_ = held_;
     held_ = keyboard_ = input.keys;
     for (Area& area : touch_keys_) {
-        // A key that falls silent under a finger is not let go, as one that is taken away.
-        const bool live = area.is_live();
-        if (area.touched && live) releasable.set(area.code);
-        area.touched = live && std::ranges::any_of(input.touches,
-                                                   [&](Vec2 finger) { return area.rect.contains(finger); });
+        const bool was_touched = std::exchange(
+            area.touched,
+            std::ranges::any_of(input.touches, [&](Vec2 finger) { return area.rect.contains(finger); }));
+        // A silent key keeps its finger but raises nothing. One that falls silent under a finger is not
+        // let go, and one that wakes under a finger that has rested on it all along is not pressed anew.
+        if (!area.is_live()) continue;
+        if (was_touched) {
+            held_before_.set(area.code);
+            releasable.set(area.code);
+        }
         if (area.touched) held_.set(area.code);
     }
     released_ = releasable & ~held_;

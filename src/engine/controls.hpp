@@ -21,7 +21,8 @@ public:
     bool released(KeyCode code) const { return released_[code]; }
 
     /// `area` is in overlay pixels. A key with an owner raises nothing while its owner is not awake,
-    /// so that what lies under a frozen level's keys is left to the overlay over it.
+    /// so that what lies under a frozen level's keys is left to the overlay over it; a finger that rests
+    /// on it meanwhile still holds it when the owner wakes.
     TouchKey add_touch_key(KeyCode code, const Rect& area, const Instance* owner = nullptr);
     /// Leaves `key` naming none. A key that is taken from under a finger does not count as released.
     void remove_touch_key(TouchKey& key);

@@ -8,6 +8,7 @@
 #include "platform/disk_files.hpp"
 #include "platform/folder_lock.hpp"
 #include "platform/host.hpp"
+#include "platform/notice_window.hpp"
 #include "platform/options.hpp"
 #include "platform/pages.hpp"
 #include "platform/sdl.hpp"
@@ -62,8 +63,7 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     } catch (const driftpop::FolderInUse& error) {
         log.warn(error.what());
-        // Someone who started the game from a menu sees no console.
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Driftpop", error.what(), nullptr);
+        driftpop::show_notice(error.what());
         return EXIT_FAILURE;
     } catch (const std::exception& error) {
         log.warn(error.what());

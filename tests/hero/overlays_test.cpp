@@ -3,6 +3,7 @@
 #include "baked/overlays.hpp"
 #include "baked/sounds.hpp"
 #include "core/music.hpp"
+#include "hero/movement_keys.hpp"
 #include "support/fake_services.hpp"
 #include "support/level.hpp"
 
@@ -94,6 +95,38 @@ TEST(Pause, LetsTheHiddenIconsRestAndTheKeySevenOpenTheTerms) {
     EXPECT_EQ(level.count("game_pad"), 0);
     level.tap("7");
     EXPECT_EQ(pages->opened, "T");
+}
+
+TEST(Pause, AndTheEditorLeaveAFingerThatRestsOnAKeyHoldingIt) {
+    const struct {
+        KeyCode key;
+        const Sound& acted;
+        const char* opener;
+        const char* closer;
+    } cases[] = {
+        {jump_key, snd::s_bouble_jump, "0", "X"},
+        {shoot_key, snd::s_bouble_shot, "0", "X"},
+        {jump_key, snd::s_bouble_jump, "7", "Z"},
+        {shoot_key, snd::s_bouble_shot, "7", "Z"},
+    };
+    for (const auto& [key, acted, opener, closer] : cases) {
+        Level level;
+        const Rect area = KeyLayout(level.globals).touch_area(key);
+        level.input.touches = {{area.x + area.width / 2, area.y + area.height / 2}};
+        level.run(120);
+        ASSERT_EQ(level.heard(acted), 1) << key << opener;
+        level.tap(opener);
+        level.run(11);
+        level.tap(closer);
+        ASSERT_GT(level.run_until([&] { return level.hero->is_awake(); }), 0) << key << opener;
+        level.run(60);
+        EXPECT_EQ(level.heard(acted), 1) << key << opener << ": the same finger acted again";
+        level.input.touches.clear();
+        level.run(30);
+        level.input.touches = {{area.x + area.width / 2, area.y + area.height / 2}};
+        level.run(30);
+        EXPECT_EQ(level.heard(acted), 2) << key << opener << ": a new touch acts";
+    }
 }
 
 TEST(LevelFailed, OnTheDesktopRevivesEveryTimeWithTwoHearts) {
