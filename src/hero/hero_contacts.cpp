@@ -55,6 +55,9 @@ void Hero::record_respawn_point() {
     Box surroundings = box();
     surroundings.bottom += safe_clearance;
     if (room().meets(kind::trap_spine, surroundings)) return;
+    // At a bank's very edge, with water flush with its top, he touches the water while his feet are
+    // still on the bank: a revival there would drop him back in at once, and again after that.
+    if (room().meets(kind::watter_a, box())) return;
     respawn_x = x;
     respawn_y = y;
 }

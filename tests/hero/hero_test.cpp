@@ -206,6 +206,19 @@ TEST(Hero, WaterCostsOneHeartEvenWithAHitAndReturnsHimToSafeGround) {
     EXPECT_EQ(level.count("char_keep_secret"), 0);
 }
 
+TEST(Hero, IsNotRevivedAtABankSoCloseToWaterThatHeTouchesIt) {
+    // A channel whose water is flush with the floor: at its very edge his feet are still on the bank.
+    Level level({200, floor_y}, "[[sketch]]\nat = [16, 25]\nrows = '''\n~~~\n~~~\n'''\n");
+    level.run_until([&] { return level.hero->is_parked(); }, 200, "D");
+    ASSERT_EQ(level.hearts(), 2);
+    ASSERT_GT(level.run_until([&] { return !level.hero->is_parked(); }), 0);
+    // Standing still where he came back, long after the revival's grace has run out.
+    level.run(600);
+    EXPECT_FALSE(level.hero->is_parked());
+    EXPECT_EQ(level.hearts(), 2);
+    EXPECT_LT(level.hero->x, 16 * 16);
+}
+
 TEST(Hero, WhoHasNeverStoodIsRevivedWhereHeArrived) {
     Level level({200, 200});
     level.spawn("watter_a", {190, 300});
