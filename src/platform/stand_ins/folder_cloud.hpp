@@ -30,6 +30,9 @@ CloudQuirks read_cloud_quirks(const toml::table& answers, Log& log);
 /// player is signed in is remembered in the data folder. Every request is answered in the next frame.
 class FolderCloud : public CloudSave {
 public:
+    static constexpr const char* copy_file = "DataGame.ini";          ///< in the cloud folder
+    static constexpr const char* account_file = "cloud-account.txt";  ///< in the data folder
+
     FolderCloud(const std::filesystem::path& folder, StandInSetup setup, CloudQuirks quirks = {});
 
     bool is_available() const override { return true; }
