@@ -37,9 +37,10 @@ std::array<int, 4> findings_in(const std::string& text) {
     return {std::stoi(match[1]), std::stoi(match[2]), std::stoi(match[3]), std::stoi(match[4])};
 }
 
-// Each kind of finding in a room where it happens, and in the same room mended.
+// Each kind of finding in a room where it happens, and in the same room mended. No room makes him slide
+// any more: a ferry that docked against his feet did, until the ground under his feet held him.
 struct Case {
-    const char* faulty;
+    const char* faulty;  ///< none where nothing in the game brings the kind about
     const char* mended;
     int kind;
 };
@@ -47,18 +48,21 @@ struct Case {
 constexpr Case cases[] = {
     {"blind_drop", "shallow_drop", 1},       // spikes below the view, and in view
     {"mace_at_the_edge", "mace_raised", 2},  // a mace sweeps the revival point, and hangs higher
-    {"ferry_dock", "ferry_short", 3},        // a ferry docks against his feet, and turns back short
+    {nullptr, "ferry_dock", 3},              // a ferry docks against his feet
+    {nullptr, "ferry_short", 3},             // and one turns back short of them
     {"deep_pit", "shallow_pit", 4},          // a pit that he cannot leave, and one that he can
 };
 
 TEST(Probe, FindsEachKindWhereItHappensAndNothingWhereTheRoomIsMended) {
     for (const Case& each : cases) {
-        const Told faulty = probe(each.faulty);
-        std::array<int, 4> expected{};
-        expected[each.kind - 1] = findings_in(faulty.text)[each.kind - 1];
-        EXPECT_GT(expected[each.kind - 1], 0) << faulty.text;
-        EXPECT_EQ(findings_in(faulty.text), expected) << faulty.text;
-        EXPECT_TRUE(faulty.found) << each.faulty;
+        if (each.faulty) {
+            const Told faulty = probe(each.faulty);
+            std::array<int, 4> expected{};
+            expected[each.kind - 1] = findings_in(faulty.text)[each.kind - 1];
+            EXPECT_GT(expected[each.kind - 1], 0) << faulty.text;
+            EXPECT_EQ(findings_in(faulty.text), expected) << faulty.text;
+            EXPECT_TRUE(faulty.found) << each.faulty;
+        }
 
         const Told mended = probe(each.mended);
         EXPECT_EQ(findings_in(mended.text), (std::array<int, 4>{})) << mended.text;
