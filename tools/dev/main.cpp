@@ -2,6 +2,7 @@
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 #include <array>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -213,6 +214,9 @@ void obey(int argc, char** argv) {
 }  // namespace driftpop::command
 
 int main(int argc, char** argv) {
+    // As in the game: under a limit on file sizes, a write fails with a message and leaves no temporary
+    // file, where the signal would end the program halfway.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         driftpop::command::obey(argc, argv);
         return EXIT_SUCCESS;
