@@ -26,7 +26,7 @@ list(FILTER dev_sources EXCLUDE REGEX "/main\\.cpp$")
 add_library(devtools STATIC ${dev_sources})
 target_link_libraries(devtools PUBLIC platform bake PRIVATE PNG::PNG)
 target_link_libraries(devtools PRIVATE PkgConfig::BOX2D PkgConfig::TOML)
-set_property(SOURCE tools/dev/bench.cpp tools/dev/pilot/command.cpp PROPERTY COMPILE_DEFINITIONS
+set_property(SOURCE tools/dev/bench.cpp tools/dev/pilot/command.cpp tools/dev/probe/command.cpp PROPERTY COMPILE_DEFINITIONS
     DRIFTPOP_PLAYTHROUGHS="${PROJECT_SOURCE_DIR}/tests/playthroughs"
     DRIFTPOP_PILOT_SCRATCH="${PROJECT_SOURCE_DIR}/build/pilot")
 

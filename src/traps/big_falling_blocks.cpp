@@ -9,6 +9,11 @@
 #include "traps/shake.hpp"
 
 namespace driftpop {
+
+namespace kind {
+constinit const KindOf<Instance> big_block{"big_block", {.parent = &block}};
+}  // namespace kind
+
 namespace {
 
 /// Where a block feels the ground or the hero that it comes down on.
@@ -118,16 +123,18 @@ constexpr KindDef settled(const Picture& picture) {
 }
 
 constexpr KindDef dormant(const Picture& picture) {
-    return stone.with(picture).with(trait::placeable);
+    return stone.with(picture).with(trait::placeable).under(kind::big_block);
 }
 
 /// Its shape is a little narrower than its picture, so that it slides down a shaft of its own width.
 constexpr KindDef falling(const Picture& picture, Vec2 size) {
     constexpr double clearance = 0.25;  // units on each side
-    return stone.with(picture).with(BodyDef{.motion = Motion::falling,
-                                            .solidity = Solidity::ground,
-                                            .shape = Rect{clearance, 0, size.x - 2 * clearance, size.y},
-                                            .mass = 200});
+    return stone.under(kind::big_block)
+        .with(picture)
+        .with(BodyDef{.motion = Motion::falling,
+                      .solidity = Solidity::ground,
+                      .shape = Rect{clearance, 0, size.x - 2 * clearance, size.y},
+                      .mass = 200});
 }
 
 constexpr KindOf<Instance> settled64{"trap_big_block_fall_block", settled(pic::spr_block64_settled)};

@@ -1,9 +1,15 @@
+#include "traps/canons.hpp"
+
 #include "baked/traps.hpp"
 #include "traps/canon_shots.hpp"
 #include "traps/kinds.hpp"
 
 namespace driftpop {
 namespace {
+
+bool is_upright_canon(const Instance& canon) {
+    return canon.picture == &pic::spr_canon_down;
+}
 
 /// Fires one shot in each run of its animation, then waits, or hands the turn to its partners.
 class Canon : public Actor {
@@ -27,7 +33,10 @@ public:
     void step() override {
         if (bullet || at_most(image_index, firing_frame)) return;
         bullet = true;
-        CanonShot& shot = is_upright() ? make_upright_shot() : make_level_shot();
+        const Muzzle muzzle = muzzle_of(*this);
+        CanonShot& shot =
+            room().spawn(is_upright() ? kind::trap_fire_ball1 : kind::trap_fire_ball, muzzle.at, depth + 1);
+        if (is_upright()) shot.angle = 90;
         shot.speed = row_.speed * facing();
         shot.face(facing());
     }
@@ -54,23 +63,13 @@ public:
 private:
     static constexpr int firing_frame = 2;
 
-    bool is_upright() const { return picture == &pic::spr_canon_down; }
-
-    CanonShot& make_level_shot() {
-        return room().spawn(kind::trap_fire_ball, {x + 15 * facing(), y + 8}, depth + 1);
-    }
-
-    CanonShot& make_upright_shot() {
-        CanonShot& shot = room().spawn(kind::trap_fire_ball1, {x + 8, y + 8}, depth + 1);
-        shot.angle = 90;
-        return shot;
-    }
+    bool is_upright() const { return is_upright_canon(*this); }
 
     const Constants& row_;
     bool bullet = false;  ///< this run of the animation has fired
 };
 
-constexpr KindDef level{.picture = &pic::spr_canon, .traits = trait::placeable};
+constexpr KindDef level{.parent = &kind::canon, .picture = &pic::spr_canon, .traits = trait::placeable};
 constexpr KindDef upright = level.with(pic::spr_canon_down);
 
 // clang-format off
@@ -113,6 +112,16 @@ constexpr KindOf<Canon> pair_21[2] = {
 // clang-format on
 
 }  // namespace
+
+namespace kind {
+constinit const KindOf<Actor> canon{"canon"};
+}  // namespace kind
+
+Muzzle muzzle_of(const Instance& canon) {
+    const double facing = canon.facing();
+    if (is_upright_canon(canon)) return {{canon.x + 8, canon.y + 8}, {0, facing}};
+    return {{canon.x + 15 * facing, canon.y + 8}, {facing, 0}};
+}
 
 void add_canons(Catalog& catalog) {
     catalog.add(lone_canons, pair_20, upright_pair_20, pair_21);

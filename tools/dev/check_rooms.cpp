@@ -64,7 +64,7 @@ void check_rooms(const CheckRoomsRequest& request) {
     if (whole_game) findings += print(check::check_whole_game(levels, assets.catalog()));
     std::fflush(stdout);
     if (findings > 0) {
-        throw std::runtime_error(fmt::format("{} finding{}", findings, findings == 1 ? "" : "s"));
+        throw Findings(fmt::format("{} finding{}", findings, findings == 1 ? "" : "s"));
     }
 }
 

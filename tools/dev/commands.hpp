@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,12 @@
 /// The commands of driftpop-dev, each in a file of its name. They throw on a finding or a bad file.
 /// A `room` is a room's name or the path of a room file.
 namespace driftpop::command {
+
+/// What a command throws for what it has found in the rooms, as against a bad file or argument: the
+/// program ends with an exit code of its own.
+struct Findings : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 struct RunRequest {
     std::string room;
@@ -81,6 +88,17 @@ struct SweepRequest {
     std::optional<std::uint64_t> seed;
 };
 void sweep(const SweepRequest& request);
+
+/// Tries every family of trials off a level's recording, branching from the recording at a grid of
+/// frames, and reports each lost heart that could not be seen coming, each revival that is no place to
+/// stand, each slide with no key held and each run that ends nowhere.
+/// A room given by its file is played by the recording beside it: "room.toml" by "room.keys".
+struct ProbeRequest {
+    std::vector<std::string> rooms;  ///< none means every level
+    bool full = false;               ///< the full grid, else the coarse one
+    int jobs = 0;                    ///< worker processes; 0 is one a core
+};
+void probe(const ProbeRequest& request);
 
 struct BenchRequest {
     std::vector<std::string> recordings;  ///< none means every playthrough

@@ -183,6 +183,20 @@ void add_sweep(CLI::App& tool) {
         ->transform(decimal<std::uint64_t>());
 }
 
+void add_probe(CLI::App& tool) {
+    auto [app, request] =
+        add(tool, "probe", probe,
+            "Try waits, stops and walks off every level's recording, and report unfair ends");
+    app.add_option("ROOM", request.rooms, "Only these; without any, every level");
+    const auto set_grid = [&full = request.full](const std::string& grid) { full = grid == "full"; };
+    app.add_option_function<std::string>("--grid", set_grid, "How many cuts and trials (coarse)")
+        ->check(CLI::IsMember({"coarse", "full"}))
+        ->type_name("coarse|full");
+    app.add_option("--jobs", request.jobs, "Worker processes (one a core)")
+        ->transform(decimal<int>())
+        ->check(at_least(1));
+}
+
 void add_bench(CLI::App& tool) {
     auto [app, request] = add(tool, "bench", bench, "Time every playthrough, without and with drawing");
     app.add_option("RECORDING", request.recordings, "Only these, each named after its room");
@@ -191,8 +205,8 @@ void add_bench(CLI::App& tool) {
 void obey(int argc, char** argv) {
     CLI::App tool("Tools for those who make Driftpop.", "driftpop-dev");
     tool.require_subcommand(1);
-    for (const auto add_command :
-         {add_run, add_check_rooms, add_picture, add_sheet, add_monkey, add_pilot, add_sweep, add_bench}) {
+    for (const auto add_command : {add_run, add_check_rooms, add_picture, add_sheet, add_monkey, add_pilot,
+                                   add_sweep, add_probe, add_bench}) {
         add_command(tool);
     }
     // Else CLI11 only says that a command is required.
@@ -217,11 +231,17 @@ int main(int argc, char** argv) {
     // As in the game: under a limit on file sizes, a write fails with a message and leaves no temporary
     // file, where the signal would end the program halfway.
     std::signal(SIGXFSZ, SIG_IGN);
+    // A script tells what a command found in the rooms from a command that could not do its work.
+    constexpr int found_something = 1;
+    constexpr int failed = 2;
     try {
         driftpop::command::obey(argc, argv);
         return EXIT_SUCCESS;
+    } catch (const driftpop::command::Findings& findings) {
+        std::cerr << findings.what() << '\n';
+        return found_something;
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
-        return EXIT_FAILURE;
+        return failed;
     }
 }

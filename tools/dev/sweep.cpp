@@ -7,77 +7,14 @@
 #include "core/actor.hpp"
 #include "core/level_kinds.hpp"
 #include "dev/commands.hpp"
-#include "dev/pilot/watch.hpp"
 #include "dev/session.hpp"
-#include "hero/boss_state.hpp"
-#include "hero/enemy.hpp"
-#include "hero/hazard.hpp"
+#include "dev/threats.hpp"
 #include "hero/hero.hpp"
 #include "hero/overlays.hpp"
 #include "hero/revival.hpp"
 
 namespace driftpop::command {
 namespace {
-
-/// For how long each thing that can hurt has been in view without a break. A thing that changes form,
-/// such as a dormant block that starts to fall, is replaced by a new instance where it was: the new one
-/// has been in view as long as the old.
-class Sightings {
-public:
-    /// Call it after every frame.
-    void update(Room& room, long frame) {
-        std::vector<Sighting> gone;
-        std::erase_if(seen_, [&](Sighting& sighting) {
-            if (!sighting.instance) gone.push_back(sighting);
-            const bool seen =
-                sighting.instance && sighting.instance->is_awake() && in_view(room, *sighting.instance);
-            if (seen) sighting.box = sighting.instance->box();
-            return !seen;
-        });
-        const Kind* const harmful[] = {&kind::obj_boss, &kind::obj_dog, &kind::trap_spine};
-        for (const Kind* kind : harmful) {
-            for (Instance* instance : room.all(*kind)) {
-                if (!in_view(room, *instance) || since(instance)) continue;
-                const Box box = instance->box();
-                long first = frame;
-                for (const Sighting& before : gone) {
-                    if (overlap(before.box.grown(successor_reach), box))
-                        first = std::min(first, before.since);
-                }
-                seen_.push_back({instance, first, box});
-            }
-        }
-    }
-
-    /// The frame since which it has been in view, if it is.
-    std::optional<long> since(const Instance* instance) const {
-        for (const Sighting& sighting : seen_) {
-            if (sighting.instance.get() == instance) return sighting.since;
-        }
-        return std::nullopt;
-    }
-
-private:
-    struct Sighting {
-        Handle<> instance;
-        long since = 0;
-        Box box;  ///< where it was last seen
-    };
-
-    static constexpr double successor_reach = 8;  // units between a thing and what it turns into
-
-    /// Any corner of its box counts: a long bar is in sight as soon as its tip is.
-    static bool in_view(Room& room, const Instance& instance) {
-        const Box box = instance.box();
-        for (const Vec2 corner : {Vec2{box.left, box.top}, Vec2{box.right, box.top},
-                                  Vec2{box.left, box.bottom}, Vec2{box.right, box.bottom}, box.middle()}) {
-            if (On_Screen(room, corner)) return true;
-        }
-        return false;
-    }
-
-    std::vector<Sighting> seen_;
-};
 
 /// What came of one wait.
 struct Trial {
@@ -100,11 +37,11 @@ Recording parse_keys(const std::string& keys) {
 Trial try_wait(const Assets& assets, const SessionSetup& setup, const SweepRequest& request,
                const Recording& recording, const Recording& then, int wait) {
     Session session(assets, setup);
-    Sightings sightings;
+    Witness witness;
     Playback lead_in(recording);
     for (long frame = 0; frame < request.from; ++frame) {
         session.frame(lead_in.next());
-        sightings.update(session.room(), session.frames());
+        witness.update(session.room(), session.frames());
     }
 
     Recording trial_keys;
@@ -115,25 +52,20 @@ Trial try_wait(const Assets& assets, const SessionSetup& setup, const SweepReque
     Trial trial{.wait = wait};
     const int lost_before = session.hearts_lost();
     long after = 0;
-    std::optional<Vec2> last_seen;  // where he last was in play: a hurt hero may be gone at once
     for (Playback playback(trial_keys); !playback.finished();) {
         session.frame(playback.next());
         ++after;
         Room& room = session.room();
+        witness.update(room, session.frames());
         const Hero* hero = find_hero(room);
-        if (hero && !hero->is_parked()) last_seen = hero->position();
         const int lost = session.hearts_lost() - lost_before;
-        if (lost > 0 && !trial.hurt_after) {
+        // Blamed as the hit is found: a shot is gone by the time the heart drops.
+        if ((lost > 0 || (hero && hero->death)) && !trial.hurt_after) {
             trial.hurt_after = after;
-            if (last_seen) {
-                const Box box = Hero::own_box.moved(*last_seen);
-                trial.hurt_by = pilot::culprit(room, box);
-                if (const std::optional<long> since = sightings.since(pilot::culprit_instance(room, box))) {
-                    trial.in_sight = session.frames() - *since;
-                }
-            }
+            const Witness::Blame blame = witness.blame();
+            trial.hurt_by = blame.culprit;
+            trial.in_sight = blame.in_sight;
         }
-        sightings.update(room, session.frames());
         trial.hearts_lost = lost;
         trial.revived = trial.revived || room.has(kind::char_respawn);
         trial.failed = trial.failed || room.has(kind::game_retry);
@@ -181,8 +113,7 @@ void sweep(const SweepRequest& request) {
         if (trial.hearts_lost == 0) ++safe;
     }
     fmt::print("safe {} of {} waits\n", safe, count);
-    if (safe < count)
-        throw std::runtime_error(fmt::format("{} of {} waits cost a heart", count - safe, count));
+    if (safe < count) throw Findings(fmt::format("{} of {} waits cost a heart", count - safe, count));
 }
 
 }  // namespace driftpop::command

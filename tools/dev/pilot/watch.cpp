@@ -2,12 +2,9 @@
 
 #include "core/level_kinds.hpp"
 #include "dev/session.hpp"
-#include "hero/boss_state.hpp"
-#include "hero/enemy.hpp"
+#include "dev/threats.hpp"
 #include "hero/exit_hole.hpp"
-#include "hero/hazard.hpp"
 #include "hero/hero.hpp"
-#include "hero/water.hpp"
 
 namespace driftpop::pilot {
 namespace {
@@ -17,34 +14,7 @@ constexpr double bounce_speed = 3.9;
 constexpr double stomp_speed = 3.4;
 constexpr double settling_speed = 0.3;  // units a frame by which he may outrun the ground and still stand
 
-/// What touches him first, in the order of harm; `water` when he is in water.
-const Instance* first_touching(Room& room, const Box& hero, bool& water) {
-    const Kind* const suspects[] = {&kind::watter_a, &kind::obj_boss, &kind::obj_dog, &kind::trap_spine};
-    for (const double reach : {0, 6}) {
-        for (const Kind* suspect : suspects) {
-            if (const Instance* found = room.find(*suspect, hero.grown(reach))) {
-                water = suspect == &kind::watter_a;
-                return found;
-            }
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
-
-std::string_view culprit(Room& room, const Box& hero) {
-    bool water = false;
-    const Instance* found = first_touching(room, hero, water);
-    if (!found) return "a shot or a crush";
-    return water ? "water" : found->kind().name();
-}
-
-const Instance* culprit_instance(Room& room, const Box& hero) {
-    bool water = false;
-    const Instance* found = first_touching(room, hero, water);
-    return water ? nullptr : found;
-}
 
 Box Watch::box() const {
     return Hero::own_box.moved(position);
@@ -61,7 +31,7 @@ void Watch::update(Session& session) {
 
     has_left = hero->is_parked() && room.has(kind::char_black_hole_ex);
     const bool hurt = hero->death || hero->get_hit || session.hearts_lost() > 0;
-    if (hurt && mishap.empty()) mishap = culprit(room, box());
+    if (hurt && mishap.empty()) mishap = threats::name_of(threats::first_touching(room, box()));
     if (hero->is_parked()) return;
 
     const double fall_before = fall;

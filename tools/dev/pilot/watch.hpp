@@ -9,18 +9,7 @@ namespace driftpop {
 class Session;
 }
 
-namespace driftpop {
-class Instance;
-class Room;
-}  // namespace driftpop
-
 namespace driftpop::pilot {
-
-/// What most likely hurt a hero with this box: water, a boss, an enemy or a hazard by its kind's
-/// name, else "a shot or a crush".
-std::string_view culprit(Room& room, const Box& hero);
-/// The enemy, boss state or hazard that `culprit` names, if it is one of those.
-const Instance* culprit_instance(Room& room, const Box& hero);
 
 /// What the hero's box has to touch.
 struct Target {
