@@ -22,12 +22,16 @@ bool holds(const Files& files, const std::string& name, const std::string& text)
     }
 }
 
-/// A name beside the save file that is free, or that already holds this very text.
+/// A name beside the save file that is free, or that already holds this very text. Throws FileError when
+/// none is, and nothing is to be rewritten then.
 std::string name_for_copy(const Files& files, const std::optional<std::string>& text) {
-    for (int number = 1;; ++number) {
-        std::string name = fmt::format("{}.damaged-{}", Store::my_file, number);
-        if (!files.exists(name) || (text && holds(files, name, *text))) return name;
-    }
+    constexpr int most_copies = 100;
+    const auto name = first_free_name(files, Store::damaged_copy, most_copies, [&](const std::string& name) {
+        return text && holds(files, name, *text);
+    });
+    if (name) return *name;
+    throw FileError(fmt::format("{}: no name is free for a copy, from {}1 to {}{}", Store::my_file,
+                                Store::damaged_copy, Store::damaged_copy, most_copies));
 }
 
 /// The legacy file is flat key=value text with nothing but numbers.

@@ -18,6 +18,8 @@ public:
     static constexpr const char* my_file = "lib.so";
     /// The save that a copy from elsewhere replaced last.
     static constexpr const char* backup_file = "lib.so.backup";
+    /// What a number follows in the name of a copy of a damaged save.
+    static constexpr const char* damaged_copy = "lib.so.damaged-";
     static constexpr std::string_view data = "data";        ///< the section of every game value
     static constexpr std::string_view version = "version";  ///< the write counter, in `data`
     /// Farther than a save can count, at a write a second, in a hundred million years; up to twice

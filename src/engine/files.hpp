@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace driftpop {
 
@@ -36,6 +39,18 @@ public:
     virtual void rename(const std::string& from, const std::string& to) = 0;
     virtual void remove(const std::string& name) = 0;
 };
+
+/// The first of STEM1, STEM2 and so on up to STEM`most` that is free or that `will_do` accepts; empty
+/// when none is. A name that cannot be looked up counts as taken, so that in a folder where every name
+/// fails a search without an end would never come back.
+inline std::optional<std::string> first_free_name(const Files& files, std::string_view stem, int most,
+                                                  const std::function<bool(const std::string&)>& will_do) {
+    for (int number = 1; number <= most; ++number) {
+        std::string name = std::string(stem) + std::to_string(number);
+        if (!files.exists(name) || will_do(name)) return name;
+    }
+    return std::nullopt;
+}
 
 /// A folder that lasts as long as the object, for runs that must leave nothing behind.
 class MemoryFiles : public Files {

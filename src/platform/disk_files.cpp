@@ -11,7 +11,9 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/log.hpp"
 
@@ -33,17 +35,6 @@ void throw_if(std::error_code error, const fs::path& path) {
     if (error) throw FileError(path.string() + ": " + error.message());
 }
 
-std::error_code write_through(const fs::path& path, const std::string& text) {
-    const File file(std::fopen(path.c_str(), "wbe"));
-    const bool written = file && std::fwrite(text.data(), 1, text.size(), file.get()) == text.size() &&
-                         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-    return written ? std::error_code{} : last_error();
-}
-
-[[noreturn]] void refuse(const fs::path& path, const std::string& reason) {
-    throw NotOurFile(path.string() + ": " + reason);
-}
-
 /// Closes a file descriptor.
 struct Descriptor {
     ~Descriptor() {
@@ -52,18 +43,61 @@ struct Descriptor {
     int number;
 };
 
+/// The permissions of the file that a write replaces, which the new text keeps.
+std::optional<mode_t> permissions_of(const fs::path& path) {
+    struct stat named {};
+    if (stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return std::nullopt;
+    return named.st_mode & 07777;
+}
+
+/// Makes the file, which must be new: opened through a link planted at its name, the write would land
+/// in the link's target. What lies there can only be a leftover of a game that had this process number,
+/// or such a link, and goes first; a link's target stays as it is.
+std::error_code write_new(const fs::path& path, const std::string& text, std::optional<mode_t> mode) {
+    constexpr int attempts = 3;
+    Descriptor file{-1};
+    for (int attempt = 0; file.number < 0; ++attempt) {
+        if (attempt == attempts) return std::make_error_code(std::errc::file_exists);
+        // Only its owner may read it until it has the permissions of the file that it replaces.
+        file.number =
+            open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode ? 0600 : 0666);
+        if (file.number < 0 && (errno != EEXIST || (unlink(path.c_str()) != 0 && errno != ENOENT)))
+            return last_error();
+    }
+    if (mode && fchmod(file.number, *mode) != 0) return last_error();
+    for (std::string_view left = text; !left.empty();) {
+        const ssize_t count = ::write(file.number, left.data(), left.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return last_error();
+        left.remove_prefix(static_cast<std::size_t>(count));
+    }
+    if (fsync(file.number) != 0) return last_error();
+    return close(std::exchange(file.number, -1)) == 0 ? std::error_code{} : last_error();
+}
+
+[[noreturn]] void refuse(const fs::path& path, const std::string& reason) {
+    throw NotOurFile(path.string() + ": " + reason);
+}
+
 constexpr std::string_view temporary_ending = ".tmp";
 
-/// The process that writes a temporary file of this name, or 0 for a name of another kind.
-pid_t writer_of(std::string_view name) {
-    if (!name.ends_with(temporary_ending)) return 0;
+/// What a temporary file of `replace_file` is named after.
+struct Temporary {
+    std::string_view name;  ///< of the file that it was to replace
+    pid_t writer;           ///< the process that wrote it
+};
+
+/// Empty for a name of another kind.
+std::optional<Temporary> temporary_named(std::string_view name) {
+    if (!name.ends_with(temporary_ending)) return std::nullopt;
     name.remove_suffix(temporary_ending.size());
     const std::size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos || dot == 0) return 0;
+    if (dot == std::string_view::npos || dot == 0) return std::nullopt;
     pid_t process = 0;
     const char* end = name.data() + name.size();
     const auto [stop, error] = std::from_chars(name.data() + dot + 1, end, process);
-    return error == std::errc{} && stop == end && process > 0 ? process : 0;
+    if (error != std::errc{} || stop != end || process <= 0) return std::nullopt;
+    return Temporary{name.substr(0, dot), process};
 }
 
 bool is_running(pid_t process) {
@@ -123,20 +157,22 @@ void replace_file(const fs::path& path, const std::string& text) {
     // The process id keeps two running games from writing into the same temporary file, and tells
     // whose it is when a game that was killed has left it.
     const fs::path temporary = path.string() + "." + std::to_string(getpid()) + std::string(temporary_ending);
-    std::error_code error = write_through(temporary, text);
+    std::error_code error = write_new(temporary, text, permissions_of(path));
     if (!error) fs::rename(temporary, path, error);
     if (error) std::remove(temporary.c_str());
     throw_if(error, path);
 }
 
-void remove_stale_temporaries(const fs::path& folder, Log& log) {
+void remove_stale_temporaries(const fs::path& folder, const NameTest& is_ours, Log& log) {
     std::error_code error;
     int removed = 0;
     for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
          entry.increment(error)) {
-        const pid_t writer = writer_of(entry->path().filename().native());
+        const std::string name = entry->path().filename();
+        const auto temporary = temporary_named(name);
+        if (!temporary || !is_ours(temporary->name) || is_running(temporary->writer)) continue;
         std::error_code ignored;
-        if (writer != 0 && !is_running(writer) && fs::remove(entry->path(), ignored)) ++removed;
+        if (fs::remove(entry->path(), ignored)) ++removed;
     }
     if (removed > 0)
         log.debug(fmt::format("removed {} temporary files of games that had been killed", removed));

@@ -24,7 +24,8 @@ public:
     static constexpr const char* lock_file = "driftpop.lock";
 
     /// Takes the folder, which it makes if need be. Throws FolderInUse, having changed nothing in it.
-    /// Where the folder cannot be locked at all, it says so in the log and the game goes on without.
+    /// Something else under the lock's name, such as a folder or a link, is moved aside and kept. Where
+    /// the folder cannot be locked at all, it says so in the log and the game goes on without.
     FolderLock(const std::filesystem::path& folder, Log& log);
     /// Lets go, and removes the file.
     ~FolderLock();
@@ -34,6 +35,10 @@ public:
     bool is_held() const { return descriptor_ >= 0; }
 
 private:
+    /// Whether it holds the file now; errno tells why not. Sets aside what lies under the name and is
+    /// no lock file, rather than go on without a lock.
+    bool take(const std::filesystem::path& folder, Log& log);
+
     std::filesystem::path path_;
     int descriptor_ = -1;
 };

@@ -5,8 +5,7 @@
 #include "core/room_numbers.hpp"
 #include "platform/build_settings.hpp"
 #include "platform/console_log.hpp"
-#include "platform/disk_files.hpp"
-#include "platform/folder_lock.hpp"
+#include "platform/data_folder.hpp"
 #include "platform/host.hpp"
 #include "platform/notice_window.hpp"
 #include "platform/options.hpp"
@@ -29,9 +28,8 @@ void play(const Options& options, Log& log) {
     assets.require_sounds();
     const Device device = options.phone ? Device::phone(options.phone->x, options.phone->y) : Device{};
     const std::filesystem::path folder = options.data_dir.empty() ? user_data_folder() : options.data_dir;
-    const FolderLock lock(folder, log);
-    remove_stale_temporaries(folder, log);
-    DiskFiles files(folder);
+    DataFolder data(folder, log);
+    Files& files = data.files();
     Host host(assets, log, device, options.fullscreen);
 
     Game game({.files = files,

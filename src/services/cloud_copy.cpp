@@ -14,8 +14,6 @@
 namespace driftpop {
 namespace {
 
-constexpr const char* staging_file = "cache.ini";
-
 /// The write counter of a copy from elsewhere; empty where it is past what a save can count, since
 /// such a copy would pass any save that has really counted.
 std::optional<double> copy_version(const IniText& copy) {
@@ -40,8 +38,8 @@ bool stage_cloud_copy(Files& files, Log& log, std::string_view text) {
     };
     if (text.size() > Files::longest_file) return refuse("it is too long to be a save");
     try {
-        files.write(staging_file, std::string(text));
-        const IniText copy(files.read(staging_file));
+        files.write(cloud_staging_file, std::string(text));
+        const IniText copy(files.read(cloud_staging_file));
         if (!Store::is_whole(copy)) return refuse("it is damaged");
         const std::optional<double> version = copy_version(copy);
         if (!version) return refuse("its write counter is past any that a save can reach");
@@ -54,7 +52,7 @@ bool stage_cloud_copy(Files& files, Log& log, std::string_view text) {
 }
 
 bool adopt_staged_copy(Files& files, Log& log) {
-    return Store(files, log).replace_with(staging_file);
+    return Store(files, log).replace_with(cloud_staging_file);
 }
 
 }  // namespace driftpop

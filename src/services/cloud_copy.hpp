@@ -9,6 +9,9 @@ namespace driftpop {
 class Files;
 class Log;
 
+/// Beside the save, the copy that was downloaded last.
+inline constexpr const char* cloud_staging_file = "cache.ini";
+
 /// Puts the text into a file beside the save, and tells whether it lies there whole and is a newer save.
 [[nodiscard]] bool stage_cloud_copy(Files& files, Log& log, std::string_view text);
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -123,30 +123,108 @@ TEST(DiskFiles, ASaveThatIsNoFileOfOursIsSetAsideUnread) {
     EXPECT_EQ(names_in(folder.path), (std::set<std::string>{"elsewhere", "lib.so"}));
 }
 
-TEST(DiskFiles, RemovesOnlyTheTemporaryFilesOfGamesThatNoLongerRun) {
-    const pid_t ended = fork();
-    if (ended == 0) _exit(0);
-    waitpid(ended, nullptr, 0);
-    const auto temporary = [](const std::string& name, pid_t writer) {
-        return name + "." + std::to_string(writer) + ".tmp";
+TEST(DiskFiles, NeverWritesThroughWhatLiesAtTheTemporaryName) {
+    const struct {
+        const char* what;
+        const char* name;
+        void (*plant)(const fs::path& target, const fs::path& link);
+    } cases[] = {
+        {"a symbolic link", "lib.so",
+         [](const fs::path& target, const fs::path& link) { fs::create_symlink(target, link); }},
+        {"a hard link", "lib.so",
+         [](const fs::path& target, const fs::path& link) { fs::create_hard_link(target, link); }},
+        {"a symbolic link in the cloud folder", "DataGame.ini",
+         [](const fs::path& target, const fs::path& link) { fs::create_symlink(target, link); }},
+        {"a hard link in the cloud folder", "DataGame.ini",
+         [](const fs::path& target, const fs::path& link) { fs::create_hard_link(target, link); }},
     };
-    const std::set<std::string> kept{"lib.so",
-                                     "lib.so.damaged-1",
-                                     "notes.tmp",
-                                     "lib.so.x1.tmp",
-                                     ".1.tmp",
-                                     temporary("lib.so", getpid()),
-                                     temporary("lib.so", getppid()),
-                                     temporary("cache.ini", 1)};
-    const std::set<std::string> stale{temporary("lib.so", ended), temporary("cloud-account.txt", ended)};
+    for (const auto& [what, name, plant] : cases) {
+        const TemporaryFolder folder;
+        const fs::path thesis = folder.path / "thesis.txt";
+        std::ofstream(thesis) << "three years of work";
+        const std::string temporary = std::string(name) + "." + std::to_string(getpid()) + ".tmp";
+        plant(thesis, folder.path / temporary);
 
-    const TemporaryFolder folder;
-    for (const auto& names : {kept, stale}) {
-        for (const std::string& name : names) std::ofstream(folder.path / name) << "x";
+        DiskFiles files(folder.path);
+        files.write(name, "[data]\nversion=1\n");
+        EXPECT_EQ(files.read("thesis.txt"), "three years of work") << what;
+        EXPECT_EQ(files.read(name), "[data]\nversion=1\n") << what;
+        EXPECT_EQ(fs::symlink_status(folder.path / name).type(), fs::file_type::regular) << what;
+        EXPECT_EQ(fs::hard_link_count(thesis), 1U) << what;
+        EXPECT_EQ(names_in(folder.path), (std::set<std::string>{name, "thesis.txt"})) << what;
     }
-    Log log;
-    remove_stale_temporaries(folder.path, log);
-    EXPECT_EQ(names_in(folder.path), kept);
+}
+
+TEST(DiskFiles, AWriteKeepsTheFilesPermissions) {
+    const TemporaryFolder folder;
+    DiskFiles files(folder.path);
+    const mode_t usual = umask(022);
+    files.write("new", "");
+    EXPECT_EQ(fs::status(folder.path / "new").permissions(), fs::perms(0644));
+    for (const auto mode : {fs::perms(0600), fs::perms(0664), fs::perms(0400)}) {
+        files.write("save", "old");
+        fs::permissions(folder.path / "save", mode);
+        files.write("save", "new");
+        EXPECT_EQ(fs::status(folder.path / "save").permissions(), mode) << std::oct << int(mode);
+        EXPECT_EQ(files.read("save"), "new");
+        fs::permissions(folder.path / "save", fs::perms(0600));
+    }
+    umask(usual);
+}
+
+/// A disk on which every name but the save's fails to be looked up.
+struct FailingLookups : MemoryFiles {
+    bool exists(const std::string& name) const override {
+        return name != Store::my_file || MemoryFiles::exists(name);
+    }
+    std::string read(const std::string& name) const override {
+        if (name != Store::my_file) throw FileError(name + ": Input/output error");
+        return MemoryFiles::read(name);
+    }
+};
+
+TEST(DiskFiles, ASaveWhoseCopyCannotBeNamedIsLeftAsItIs) {
+    const std::string damaged = "[data]\ncoins=49\nstar=oops\nversion=7\n";
+    const std::string too_long(Files::longest_file + 1, '#');
+    // A folder so deep that every name in it longer than the save's is too long for the system.
+    const TemporaryFolder place;
+    const std::size_t depth = PATH_MAX - std::string_view("/lib.so.d").size();
+    fs::path deep = place.path;
+    while (deep.native().size() + 101 <= depth) deep /= std::string(100, 'd');
+    deep /= std::string(depth - deep.native().size() - 1, 'd');
+    fs::create_directories(deep);
+    DiskFiles long_names(deep);
+    std::ofstream(deep / Store::my_file) << damaged;
+    FailingLookups failing;
+    FailingLookups failing_too;
+
+    const struct {
+        const char* what;
+        Files& files;
+        std::string save;
+    } cases[] = {
+        {"names too long", long_names, damaged},
+        {"lookups that fail", failing, damaged},
+        {"lookups that fail, and a save that is no file of ours", failing_too, too_long},
+    };
+    for (const auto& [what, files, save] : cases) {
+        auto* memory = dynamic_cast<MemoryFiles*>(&files);
+        // Read past the size limit, which the save that is too long would not pass.
+        const auto stored = [&] {
+            return memory ? memory->texts.at(Store::my_file) : files.read(Store::my_file);
+        };
+        if (memory) memory->texts[Store::my_file] = save;
+        KeptLog log;
+        Store store(files, log);
+        alarm(10);  // the search used to go on for ever
+        store.prepare();
+        store.write("coins", 61);
+        alarm(0);
+        EXPECT_TRUE(stored() == save) << what;
+        ASSERT_FALSE(log.warnings.empty()) << what;
+        EXPECT_NE(log.warnings.back().find("no name is free for a copy"), std::string::npos)
+            << what << ": " << log.warnings.back();
+    }
 }
 
 }  // namespace

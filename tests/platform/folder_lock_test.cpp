@@ -84,4 +84,46 @@ TEST(FolderLock, IsTakenOverFromAGameThatWasKilled) {
     EXPECT_EQ(owner_when_refused(folder.path), getpid());
 }
 
+TEST(FolderLock, SetsAsideAnEntryThatIsNoLockFileAndLocks) {
+    const struct {
+        const char* what;
+        void (*plant)(const fs::path& thesis, const fs::path& lock);
+    } cases[] = {
+        {"a symbolic link",
+         [](const fs::path& thesis, const fs::path& lock) { create_symlink(thesis, lock); }},
+        {"a link to nothing",
+         [](const fs::path&, const fs::path& lock) { create_symlink("/nowhere", lock); }},
+        {"a hard link", [](const fs::path& thesis, const fs::path& lock) { create_hard_link(thesis, lock); }},
+        {"a folder",
+         [](const fs::path&, const fs::path& lock) {
+             create_directory(lock);
+             std::ofstream(lock / "inside") << "kept";
+         }},
+    };
+    for (const auto& [what, plant] : cases) {
+        const TemporaryFolder folder;
+        const fs::path thesis = folder.path / "thesis.txt";
+        std::ofstream(thesis) << "three years of work";
+        const fs::path lock_path = folder.path / FolderLock::lock_file;
+        plant(thesis, lock_path);
+        const fs::file_type kind = fs::symlink_status(lock_path).type();
+        const fs::path aside = lock_path.string() + ".aside-1";
+        KeptLog log;
+        {
+            const FolderLock lock(folder.path, log);
+            EXPECT_TRUE(lock.is_held()) << what;
+            EXPECT_EQ(contents(thesis), "three years of work") << what;
+            EXPECT_EQ(fs::symlink_status(aside).type(), kind) << what;
+            EXPECT_EQ(contents(lock_path), std::to_string(getpid()) + "\n") << what;
+            EXPECT_EQ(owner_when_refused(folder.path), getpid()) << what;
+        }
+        ASSERT_EQ(log.warnings.size(), 1U) << what;
+        EXPECT_EQ(log.warnings[0],
+                  lock_path.string() + " is no lock file of the game's; it is set aside as " + aside.string())
+            << what;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(lock_path))) << what;
+        EXPECT_EQ(contents(thesis), "three years of work") << what;
+    }
+}
+
 }  // namespace driftpop

@@ -10,7 +10,7 @@
 #include "core/ini_text.hpp"
 #include "core/store.hpp"
 #include "engine/log.hpp"
-#include "platform/disk_files.hpp"
+#include "platform/data_folder.hpp"
 #include "support/temporary_folder.hpp"
 
 namespace driftpop {
@@ -61,7 +61,7 @@ TEST(KilledSave, IsWholeEveryTime) {
         writes = *save.number("data", "version");
     }
     // What the kills have left, the next start removes.
-    remove_stale_temporaries(folder.path, log);
+    { const DataFolder next_start(folder.path, log); }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1);
 }
 

@@ -5,15 +5,10 @@
 #include "core/room_numbers.hpp"
 #include "engine/room_file.hpp"
 #include "platform/console_log.hpp"
-#include "platform/disk_files.hpp"
+#include "platform/data_folder.hpp"
 
 namespace driftpop {
 namespace {
-
-std::unique_ptr<Files> open_files(const std::string& data_dir) {
-    if (data_dir.empty()) return std::make_unique<MemoryFiles>();
-    return std::make_unique<DiskFiles>(data_dir);
-}
 
 RoomSource rooms_with(const std::shared_ptr<const RoomData>& own, const RoomSource& others) {
     return [=](const std::string& name) { return name == own->name ? own : others(name); };
@@ -28,9 +23,9 @@ std::shared_ptr<const RoomData> load_room_argument(const Assets& assets, const s
 }
 
 Session::Session(const Assets& assets, SessionSetup setup)
-    : files_(open_files(setup.data_dir)),
-      log_(setup.quiet ? std::make_unique<Log>() : std::make_unique<ConsoleLog>()),
-      game_({.files = *files_,
+    : log_(setup.quiet ? std::make_unique<Log>() : std::make_unique<ConsoleLog>()),
+      folder_(setup.data_dir.empty() ? nullptr : std::make_unique<DataFolder>(setup.data_dir, *log_)),
+      game_({.files = folder_ ? folder_->files() : memory_,
              .log = *log_,
              .rooms = rooms_with(setup.room, assets.rooms()),
              .songs = assets.songs(),
@@ -45,6 +40,8 @@ Session::Session(const Assets& assets, SessionSetup setup)
     }
     hearts_ = static_cast<int>(game_.globals.char_hp.get());
 }
+
+Session::~Session() = default;
 
 void Session::frame(const Input& input) {
     game_.frame(input);

@@ -11,6 +11,8 @@
 
 namespace driftpop {
 
+class DataFolder;
+
 /// `room` is a room's name or the path of a room file. Throws RoomError.
 std::shared_ptr<const RoomData> load_room_argument(const Assets& assets, const std::string& room);
 
@@ -18,7 +20,7 @@ struct SessionSetup {
     /// Where it starts. In this session it stands for the game's room of the same name.
     std::shared_ptr<const RoomData> room;
     std::uint64_t seed = 1;
-    std::string data_dir;  ///< empty keeps the save in memory
+    std::string data_dir;  ///< empty keeps the save in memory; throws FolderInUse when a game holds it
     Device device;
     OutsideServices services;
     bool draws = false;  ///< whether frames make a draw list
@@ -31,6 +33,7 @@ class Session {
 public:
     /// The assets must outlive it.
     Session(const Assets& assets, SessionSetup setup);
+    ~Session();
 
     void frame(const Input& input = {});
     /// Runs all frames of a recording. Its seed is for the session's setup.
@@ -45,8 +48,9 @@ public:
     std::string summary();
 
 private:
-    std::unique_ptr<Files> files_;
     std::unique_ptr<Log> log_;
+    std::unique_ptr<DataFolder> folder_;  ///< held while the session runs
+    MemoryFiles memory_;                  ///< for a session without a folder
     Game game_;
     long frames_ = 0;
     int hearts_ = 0;

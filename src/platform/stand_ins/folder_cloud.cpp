@@ -10,8 +10,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* copy_file = "DataGame.ini";          // in the cloud folder
-constexpr const char* account_file = "cloud-account.txt";  // in the data folder
 /// Bytes. Anyone may have put anything there: reading a pipe or a device would never end.
 constexpr std::size_t quota = 16 << 20;
 
@@ -23,6 +21,8 @@ void leave_out(AsyncResult& result, std::string_view key) {
 
 FolderCloud::FolderCloud(const fs::path& folder, StandInSetup setup, CloudQuirks quirks)
     : folder_((fs::absolute(folder) / "").lexically_normal()), setup_(std::move(setup)), quirks_(quirks) {
+    remove_stale_temporaries(
+        folder_, [](std::string_view name) { return name == copy_file; }, setup_.log);
     try {
         if (setup_.data.exists(account_file)) account_ = setup_.data.read(account_file);
     } catch (const FileError& error) {

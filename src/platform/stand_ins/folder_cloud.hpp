@@ -11,6 +11,9 @@ namespace driftpop {
 /// player is signed in is remembered in the data folder. Every request is answered in the next frame.
 class FolderCloud : public CloudSave {
 public:
+    static constexpr const char* copy_file = "DataGame.ini";          ///< in the cloud folder
+    static constexpr const char* account_file = "cloud-account.txt";  ///< in the data folder
+
     FolderCloud(const std::filesystem::path& folder, StandInSetup setup, CloudQuirks quirks = {});
 
     bool is_available() const override { return true; }
