@@ -8,6 +8,13 @@ namespace {
 /// A player who has nothing but keys and a finger.
 struct WholeGame : Screens {
     void pass_the_first_start() {
+        ASSERT_NO_FATAL_FAILURE(pass_the_policy_screens());
+        run(90);
+        touch({500, 300});
+        ASSERT_TRUE(arrives_in("world_map"));
+    }
+
+    void pass_the_policy_screens() {
         game.enter("boot");
         ASSERT_TRUE(arrives_in("room_policy"));
         run(60);
@@ -15,9 +22,6 @@ struct WholeGame : Screens {
         run(60);
         tap("6");  // confirm the age
         ASSERT_TRUE(arrives_in("start_screen"));
-        run(90);
-        touch({500, 300});
-        ASSERT_TRUE(arrives_in("world_map"));
     }
 
     void win(int level) {
@@ -67,6 +71,31 @@ TEST_F(WholeGame, CanBePlayedFromTheFirstStartToTheLastCharacter) {
     EXPECT_EQ(save.read("coins"), earned - 500);
     EXPECT_EQ(save.read("char_select"), 9);
     EXPECT_TRUE(log.warnings.empty());
+}
+
+TEST_F(WholeGame, PlaysOnInAFolderThatTakesNoChangeAndSaysOnceWhy) {
+    constexpr std::string_view notice = "Your progress cannot be saved.";
+    files.change_error = "Read-only file system";
+    ASSERT_NO_FATAL_FAILURE(pass_the_policy_screens());
+    run(90);
+    EXPECT_TRUE(shows_text(notice));
+    EXPECT_TRUE(shows_text("lib.so: Read-only file system"));
+    touch({500, 300});
+    run(30);
+    EXPECT_FALSE(shows_text(notice));
+    EXPECT_EQ(room().name(), "start_screen") << "the tap that closes the notice starts nothing";
+    touch({500, 300});
+    ASSERT_TRUE(arrives_in("world_map"));
+    ASSERT_NO_FATAL_FAILURE(win(1));
+    EXPECT_EQ(game.store.read("room_1_unlock"), 1);
+    EXPECT_EQ(count("save_notice"), 0) << "said once";
+
+    tap("X");
+    ASSERT_TRUE(arrives_in("character_room"));
+    tap("S");  // the first hero is there to be chosen
+    ASSERT_TRUE(arrives_in("world_map"));
+    EXPECT_EQ(game.store.read("char_select"), 1);
+    EXPECT_TRUE(files.texts.empty());
 }
 
 }  // namespace driftpop

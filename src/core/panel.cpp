@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "baked/fonts.hpp"
 #include "baked/sounds.hpp"
 
 namespace driftpop {
@@ -52,6 +53,17 @@ void draw_button(Canvas& canvas, const Controls& controls, const Button& button,
 
 void draw_veil(Canvas& canvas, double opacity) {
     canvas.rectangle(canvas.visible(), colour::black, opacity);
+}
+
+void draw_notice(Canvas& canvas, std::string_view text, std::string_view text1) {
+    const Rect& screen = canvas.visible();
+    const Vec2 top{screen.width / 2, screen.height / 3};
+    // Only a tablet's screen is so narrow that a line has to be broken.
+    const TextStyle style{
+        .align = Align::centre, .wrap_width = static_cast<int>(screen.width), .line_pitch = 24};
+    draw_veil(canvas, 0.7);
+    canvas.text(font::font_loading, text, top, style);
+    canvas.text(font::font_loading1, text1, top + Vec2{0, 48}, style);
 }
 
 void play_click(const Actor& menu) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "core/actor.hpp"
@@ -71,6 +72,8 @@ void draw_button(Canvas& canvas, const Controls& controls, const Button& button,
                  Vec2 panel_corner = {});
 /// Darkens the screen under a dialog.
 void draw_veil(Canvas& canvas, double opacity = 0.5);
+/// Darkens the screen and writes a line across it, and a smaller one below.
+void draw_notice(Canvas& canvas, std::string_view text, std::string_view text1 = {});
 
 void play_click(const Actor& menu);
 void play_refusal(const Actor& menu);

@@ -62,9 +62,12 @@ public:
         return texts.at(name);
     }
     void write(const std::string& name, const std::string& text) override { texts[name] = text; }
+    /// Moves a file of any length, as a rename on a disk does.
     void rename(const std::string& from, const std::string& to) override {
-        std::string text = read(from);
-        texts.erase(from);
+        const auto entry = texts.find(from);
+        if (entry == texts.end()) throw FileError(from + ": no such file");
+        std::string text = std::move(entry->second);
+        texts.erase(entry);
         texts[to] = std::move(text);
     }
     void remove(const std::string& name) override { texts.erase(name); }

@@ -48,18 +48,43 @@ b2Vec2 beyond_face(const b2Fixture& ground, b2Vec2 outward, b2Vec2 near) {
             outward.y < 0 ? low.y - seam_reach : high.y + seam_reach};
 }
 
+bool is_moving_ground(const b2Fixture& fixture) {
+    return fixture.GetBody()->GetType() == b2_kinematicBody;
+}
+
+/// The top and the bottom of a fixture's rectangle, in metres.
+float top_of(const b2Fixture& fixture) {
+    const auto& shape = *static_cast<const b2PolygonShape*>(fixture.GetShape());
+    return fixture.GetBody()->GetPosition().y + shape.m_vertices[0].y;
+}
+
+float bottom_of(const b2Fixture& fixture) {
+    const auto& shape = *static_cast<const b2PolygonShape*>(fixture.GetShape());
+    return fixture.GetBody()->GetPosition().y + shape.m_vertices[2].y;
+}
+
 /// Where two blocks join, each still has a face there, and a body sliding past would catch on it.
-/// This drops every contact with a face that other ground covers.
+/// This drops every contact with a face that other ground covers. Moving ground that comes up level
+/// with the feet of a body beside it, as a ferry does at its bank, would catch them with its side in
+/// the same way and shove the body along: that contact is dropped too, and it slides in under them.
 class SeamFilter : public b2ContactListener {
     void PreSolve(b2Contact* contact, const b2Manifold* /*before*/) override {
-        const bool first_is_ground = is_static(*contact->GetFixtureA());
+        const bool first_is_ground =
+            is_static(*contact->GetFixtureA()) || is_moving_ground(*contact->GetFixtureA());
         const b2Fixture& ground = *(first_is_ground ? contact->GetFixtureA() : contact->GetFixtureB());
         const b2Fixture& actor = *(first_is_ground ? contact->GetFixtureB() : contact->GetFixtureA());
-        if (!is_static(ground)) return;
+        const bool moving = is_moving_ground(ground);
+        if (!is_static(ground) && !moving) return;
+        if (moving && actor.GetBody()->GetType() != b2_dynamicBody) return;
 
         b2WorldManifold touch;
         contact->GetWorldManifold(&touch);
         const b2Vec2 outward = first_is_ground ? touch.normal : -touch.normal;
+        if (moving) {
+            const bool sideways = std::abs(outward.x) > std::abs(outward.y);
+            if (sideways && bottom_of(actor) - top_of(ground) < seam_reach) contact->SetEnabled(false);
+            return;
+        }
         const b2Vec2 point = beyond_face(ground, outward, actor.GetBody()->GetWorldCenter());
         if (GroundAt(*ground.GetBody()->GetWorld(), point)) contact->SetEnabled(false);
     }

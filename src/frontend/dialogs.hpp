@@ -2,6 +2,17 @@
 
 #include "engine/kind.hpp"
 
+namespace driftpop {
+
+class Actor;
+class Instance;
+
+/// Says over the screen, once a run, why progress is not being saved and where. Null when it is being
+/// saved, or when that has been said.
+Instance* tell_save_trouble(Actor& screen);
+
+}  // namespace driftpop
+
 /// The sliding panels of the title screen and the world map.
 namespace driftpop::kind {
 

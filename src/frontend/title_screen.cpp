@@ -74,6 +74,7 @@ public:
         game().size_view(view_height);
         room().view.move_to({x - room().view.width / 2, 0});
         send_age_flags();
+        if (Instance* notice = tell_save_trouble(*this)) msg = *notice;
     }
 
     void on_back_key() override {
@@ -155,7 +156,7 @@ private:
     double speed_ = 0;           ///< of the bob, in units a frame
     double speed_a = 0.02;       ///< its acceleration
     bool active = true;          ///< no tap has been accepted yet
-    Handle<> msg;                ///< the exit dialog
+    Handle<> msg;                ///< the exit dialog, or the notice that progress is not saved
 };
 
 constexpr KindOf<Title> title{"start", {.picture = &pic::sprite402}};

@@ -51,6 +51,7 @@ void WorldMap::create() {
     if (std::exchange(globals().rate_game, false)) room().spawn(kind::obj_rate_game, position());
     set_music_gain(game(), music_gain);
     start_ad_timers(1, ad_preload_period);
+    tell_save_trouble(*this);
 }
 
 void WorldMap::look_at(double middle) {

@@ -55,6 +55,8 @@ void Hero::record_respawn_point() {
     Box surroundings = box();
     surroundings.bottom += safe_clearance;
     if (room().meets(kind::trap_spine, surroundings)) return;
+    // Water that his box reaches into drowns him at once, and would again after each revival here.
+    if (room().meets(kind::watter_a, box())) return;
     respawn_x = x;
     respawn_y = y;
 }

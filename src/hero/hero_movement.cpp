@@ -39,6 +39,11 @@ bool is_solid(const Instance& ground) {
     return ground.body().is_on();
 }
 
+/// Ground that never carries him sideways.
+bool is_still(const Instance& ground) {
+    return is_solid(ground) && ground.kind().has(trait::static_ground);
+}
+
 /// The line so far under his feet.
 Probe sole(const Box& box, double below) {
     return across(box.left + 1, box.right, box.bottom + below);
@@ -90,16 +95,24 @@ void Hero::choose_ground_picture() {
     }
 }
 
-/// He has no friction of his own, so a joint makes moving ground carry him.
+/// He has no friction of his own, so a joint makes moving ground carry him. Ground that never carries
+/// him sideways holds him still instead, as friction would, wherever it is under his feet: at a bank
+/// where a ferry docks against them he stays on the bank, and a push that he took there, such as the
+/// ferry's end brushing his feet, does not slide him on.
 void Hero::ride_moving_ground() {
-    const bool still_under_him =
-        ridden_ && ridden_->is_awake() && is_solid(*ridden_) && sole(box(), 2).meets(*ridden_);
+    const bool on_still_ground = room().find(kind::block, sole(box(), 0), is_still) != nullptr;
+    const bool still_under_him = !on_still_ground && ridden_ && ridden_->is_awake() && is_solid(*ridden_) &&
+                                 sole(box(), 2).meets(*ridden_);
     if (!still_under_him) leave_moving_ground();
+    if (on_still_ground) {
+        body().set_velocity_x(0);
+        return;
+    }
     // A joint made on the way up would end the jump there and then.
     if (riding_ || (jump && body().velocity().y < 0)) return;
 
     Instance* ground = room().find(kind::block, sole(box(), 0), is_solid);
-    if (!ground || ground->kind().has(trait::static_ground)) return;
+    if (!ground) return;
     body().tie_to(ground->body());
     ridden_ = ground;
     riding_ = true;

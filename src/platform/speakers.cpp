@@ -17,16 +17,27 @@ constexpr int every_voice = -1;
 }  // namespace
 
 Speakers::Speakers(std::filesystem::path assets, Log& log) : assets_(std::move(assets)), log_(log) {
-    open_ = audio_.running() && Mix_OpenAudio(sample_rate, AUDIO_S16SYS, 2, buffer_samples) == 0;
-    if (open_) {
-        Mix_AllocateChannels(voice_count);
-    } else {
+    // Mixed in floating point, whose sums SDL does not cut at full scale, so that the limiter sees how loud
+    // the mix would be and can bring it under full scale before it becomes the device's integers.
+    open_ = audio_.running() &&
+            Mix_OpenAudioDevice(sample_rate, AUDIO_F32SYS, 2, buffer_samples, nullptr,
+                                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) == 0;
+    if (!open_) {
         log_.warn(fmt::format("playing without sound: {}", SDL_GetError()));
+        return;
     }
+    Mix_AllocateChannels(voice_count);
+    int rate = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    limiter_.emplace(channels, rate);
+    Mix_SetPostMix(&Speakers::limit, this);
 }
 
 Speakers::~Speakers() {
     if (!open_) return;
+    Mix_SetPostMix(nullptr, nullptr);
     music_.reset();
     chunks_.clear();
     Mix_CloseAudio();
@@ -35,6 +46,7 @@ Speakers::~Speakers() {
 
 void Speakers::frame(std::span<const mixer::Command> commands) {
     if (!open_) return;
+    started_.clear();
     for (const mixer::Command& command : commands) {
         std::visit([this](const auto& what) { obey(what); }, command);
     }
@@ -51,12 +63,16 @@ bool Speakers::playing(const Sound& sound) const {
     return false;
 }
 
+/// An effect that a frame starts more than once (six bricks that break together) is heard once: its copies
+/// would run in step and add up to one sound as many times as loud.
 void Speakers::obey(const mixer::PlayEffect& command) {
+    if (std::ranges::find(started_, command.sound) != started_.end()) return;
     Mix_Chunk* chunk = chunk_of(*command.sound);
     const std::optional<int> voice = voice_for(command.priority);
     if (!chunk || !voice) return;
     Mix_PlayChannel(*voice, chunk, 0);
     voices_[*voice] = {command.sound, command.priority, effects_played_++};
+    started_.push_back(command.sound);
 }
 
 void Speakers::obey(const mixer::StopEffect& command) {
@@ -84,6 +100,13 @@ void Speakers::obey(const mixer::SetMusicGain& command) {
     target_gain_ = std::clamp(command.gain, 0.0, 1.0);
     fade_frames_left_ = command.fade_ms * 60 / 1000;
     if (fade_frames_left_ <= 0) gain_ = target_gain_;
+}
+
+/// Runs on the audio thread, which alone touches the limiter once it is set up.
+void Speakers::limit(void* self, Uint8* stream, int bytes) {
+    const std::span samples(reinterpret_cast<float*>(stream),
+                            static_cast<std::size_t>(bytes) / sizeof(float));
+    static_cast<Speakers*>(self)->limiter_->process(samples);
 }
 
 /// Null for a file that cannot be played, which is reported once.

@@ -6,11 +6,13 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include <SDL_mixer.h>
 
 #include "engine/log.hpp"
 #include "engine/sound.hpp"
+#include "platform/limiter.hpp"
 #include "platform/sdl.hpp"
 
 namespace driftpop {
@@ -47,6 +49,7 @@ private:
     void obey(const mixer::StopMusic& command);
     void obey(const mixer::SetMusicGain& command);
 
+    static void limit(void* self, Uint8* stream, int bytes);
     Mix_Chunk* chunk_of(const Sound& sound);
     std::optional<int> voice_for(int priority) const;
 
@@ -54,10 +57,12 @@ private:
     Log& log_;
     sdl::Subsystem audio_{SDL_INIT_AUDIO};
     bool open_ = false;
+    std::optional<Limiter> limiter_;
 
     std::map<const Sound*, std::unique_ptr<Mix_Chunk, Deleter>> chunks_;
     std::array<Voice, voice_count> voices_;
     long effects_played_ = 0;
+    std::vector<const Sound*> started_;  ///< in this frame
 
     std::unique_ptr<Mix_Music, Deleter> music_;
     double gain_ = 1;

@@ -14,11 +14,11 @@
 namespace driftpop {
 namespace {
 
-/// The write counter of a copy from elsewhere; empty where it is past what a save can count, since
-/// such a copy would pass any save that has really counted.
+/// The write counter of a copy from elsewhere; empty where it leaves too little room to count on, since
+/// the save that it became would soon pass any save that has really counted.
 std::optional<double> copy_version(const IniText& copy) {
     const double version = copy.number(Store::data, Store::version).value_or(0);
-    if (version >= Store::largest_count) return std::nullopt;
+    if (version > Store::largest_count - Store::room_to_count) return std::nullopt;
     return std::max(version, 0.0);
 }
 
@@ -31,28 +31,31 @@ double local_version(const IniText& save) {
 
 }  // namespace
 
-bool stage_cloud_copy(Files& files, Log& log, std::string_view text) {
+bool stage_cloud_copy(Store& store, Files& files, Log& log, std::string_view text) {
     const auto refuse = [&](std::string_view reason) {
         log.warn(fmt::format("the cloud copy is not used: {}", reason));
         return false;
     };
-    if (text.size() > Files::longest_file) return refuse("it is too long to be a save");
+    // Taken, it would soon be too long to be written.
+    if (!Store::has_room_to_grow(text)) return refuse("it leaves the save too little room to grow");
     try {
         files.write(cloud_staging_file, std::string(text));
         const IniText copy(files.read(cloud_staging_file));
-        if (!Store::is_whole(copy)) return refuse("it is damaged");
+        // A line that cannot be read could have held anything, the counter among them; a value that is
+        // no number costs only itself, and the copy's bytes are kept when it is taken.
+        if (copy.is_damaged()) return refuse("it is damaged");
         const std::optional<double> version = copy_version(copy);
-        if (!version) return refuse("its write counter is past any that a save can reach");
+        if (!version) return refuse("its write counter leaves too little room to count on");
         // Not through the store's reads, to which a save that cannot be read just now looks empty, and so
         // older.
-        return *version > local_version(Store(files, log).stored());
+        return *version > local_version(store.stored());
     } catch (const FileError& error) {
         return refuse(error.what());
     }
 }
 
-bool adopt_staged_copy(Files& files, Log& log) {
-    return Store(files, log).replace_with(cloud_staging_file);
+bool adopt_staged_copy(Store& store) {
+    return store.replace_with(cloud_staging_file);
 }
 
 }  // namespace driftpop

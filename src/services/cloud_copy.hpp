@@ -8,15 +8,17 @@ namespace driftpop {
 
 class Files;
 class Log;
+class Store;
 
 /// Beside the save, the copy that was downloaded last.
 inline constexpr const char* cloud_staging_file = "cache.ini";
 
-/// Puts the text into a file beside the save, and tells whether it lies there whole and is a newer save.
-[[nodiscard]] bool stage_cloud_copy(Files& files, Log& log, std::string_view text);
+/// Puts the text into a file beside the save of `store`, in `files`, and tells whether it is a newer
+/// save with room to go on. A value in it that is no number is read as absent.
+[[nodiscard]] bool stage_cloud_copy(Store& store, Files& files, Log& log, std::string_view text);
 
 /// Replaces the save by the staged copy in one move, and tells whether it did. Only for a copy that
 /// `stage_cloud_copy` has accepted.
-[[nodiscard]] bool adopt_staged_copy(Files& files, Log& log);
+[[nodiscard]] bool adopt_staged_copy(Store& store);
 
 }  // namespace driftpop

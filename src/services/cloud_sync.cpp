@@ -26,7 +26,7 @@ Download take_download(Game& game, const AsyncResult& result) {
 }
 
 bool restore_from_cloud(Game& game) {
-    if (!adopt_staged_copy(game.files, game.log)) return false;
+    if (!adopt_staged_copy(game.store)) return false;
     save_control_layout(game);
     return true;
 }

@@ -34,7 +34,7 @@ public:
         if (outcome == Download::Outcome::unrelated) return;
         if (outcome == Download::Outcome::copy) {
             load_control_layout(game());  // a restore keeps it, and the settings may not be loaded yet
-            if (stage_cloud_copy(game().files, game().log, text)) restore_from_cloud(game());
+            if (stage_cloud_copy(game().store, game().files, game().log, text)) restore_from_cloud(game());
         }
         bar_run += bar_gain(outcome);
         hurry();

@@ -1,12 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/kind.hpp"
 
 namespace driftpop {
-
-class Canvas;
 
 namespace kind {
 /// Signs in, fetches the cloud's copy of the save and lets the player choose when that is newer.
@@ -16,8 +12,5 @@ extern const Kind& obj_achiment;
 /// The notice after a log-out.
 extern const Kind& obj_googleplay_logout;
 }  // namespace kind
-
-/// Darkens the screen and writes a line across it, and a smaller one below.
-void draw_notice(Canvas& canvas, std::string_view text, std::string_view text1 = {});
 
 }  // namespace driftpop

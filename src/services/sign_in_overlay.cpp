@@ -1,4 +1,3 @@
-#include "baked/fonts.hpp"
 #include "core/panel.hpp"
 #include "core/room_numbers.hpp"
 #include "core/settings.hpp"
@@ -67,7 +66,8 @@ private:
     void on_download(const Download& download) {
         using enum Download::Outcome;
         if (state_ != State::waiting || download.outcome == unrelated || download.outcome == pending) return;
-        if (download.outcome == copy && stage_cloud_copy(game().files, game().log, download.text)) {
+        if (download.outcome == copy &&
+            stage_cloud_copy(game().store, game().files, game().log, download.text)) {
             set_timer(panel_timer, 0);
             state_ = State::newer;
         } else {
@@ -116,17 +116,6 @@ constexpr KindOf<SignInOverlay> sign_in_overlay{"obj_googleplay_loin", {.depth =
 }  // namespace
 
 constinit const Kind& kind::obj_googleplay_loin = sign_in_overlay;
-
-void draw_notice(Canvas& canvas, std::string_view text, std::string_view text1) {
-    const Rect& screen = canvas.visible();
-    const Vec2 top{screen.width / 2, screen.height / 3};
-    // Only a tablet's screen is so narrow that a line has to be broken.
-    const TextStyle style{
-        .align = Align::centre, .wrap_width = static_cast<int>(screen.width), .line_pitch = 24};
-    draw_veil(canvas, 0.7);
-    canvas.text(font::font_loading, text, top, style);
-    canvas.text(font::font_loading1, text1, top + Vec2{0, 48}, style);
-}
 
 void add_sign_in_overlay(Catalog& catalog) {
     catalog.add(sign_in_overlay);

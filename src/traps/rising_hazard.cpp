@@ -7,11 +7,18 @@
 namespace driftpop {
 namespace {
 
-/// A lake of magma that climbs without end once it is set off.
-class RisingHazard : public Hazard {
+/// A lake of magma. A rising one climbs without end once its trigger is set off; a still one never moves, so
+/// a room may hold pools along the way as well as the lake that chases him.
+class MagmaPool : public Hazard {
 public:
+    struct Constants {
+        double rising_speed;  ///< units a frame, once set off
+    };
+
+    explicit MagmaPool(const Constants& row) : row_(row) {}
+
     void step() override {
-        if (active) y -= rising_speed;
+        if (active) y -= row_.rising_speed;
     }
 
     void draw(Canvas& canvas) override {
@@ -31,13 +38,24 @@ public:
     bool active = false;
 
 private:
-    static constexpr double rising_speed = 0.4;  // units a frame
     static constexpr double opacity = 0.6;
+
+    const Constants& row_;
 };
 
-constexpr KindOf<RisingHazard> trap_death_move{
-    "trap_death_move",
-    {.parent = &kind::trap_spine, .picture = &pic::spr_magma, .depth = -50, .traits = trait::placeable}};
+constexpr KindDef magma{
+    .parent = &kind::trap_spine, .picture = &pic::spr_magma, .depth = -50, .traits = trait::placeable};
+
+// clang-format off
+constexpr KindOf<MagmaPool> pools[] = {
+    //                          rising speed
+    {"trap_death_move",  magma, {0.4}},
+    {"trap_death_still", magma, {0}},
+};
+// clang-format on
+
+/// Only these are set off by a trigger.
+constexpr const KindOf<MagmaPool>& rising_magma = pools[0];
 
 /// An unseen tripwire along its own top edge.
 class RisingHazardTrigger : public Actor {
@@ -45,7 +63,7 @@ public:
     void step() override {
         if (active_ || !hero_is_on(*this)) return;
         active_ = true;
-        for (RisingHazard* hazard : room().all(trap_death_move)) hazard->active = true;
+        for (MagmaPool* pool : room().all(rising_magma)) pool->active = true;
     }
 
 private:
@@ -57,7 +75,7 @@ constexpr KindOf<RisingHazardTrigger> object205{"object205", {.box = one_cell, .
 }  // namespace
 
 void add_rising_hazard(Catalog& catalog) {
-    catalog.add(trap_death_move, object205);
+    catalog.add(pools, object205);
 }
 
 }  // namespace driftpop

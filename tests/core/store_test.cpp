@@ -1,29 +1,17 @@
 #include "core/store.hpp"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <limits>
 
 #include "core/ini_text.hpp"
 #include "core/scrambled.hpp"
+#include "support/failing_files.hpp"
 #include "support/sandbox.hpp"
 
 namespace driftpop {
 namespace {
-
-struct FailingFiles : MemoryFiles {
-    std::string read(const std::string& name) const override {
-        if (name == unreadable) throw FileError(name + ": Permission denied");
-        return MemoryFiles::read(name);
-    }
-    void write(const std::string& name, const std::string& text) override {
-        if (is_full) throw FileError(name + ": No space left on device");
-        MemoryFiles::write(name, text);
-    }
-
-    std::string unreadable;
-    bool is_full = false;
-};
 
 struct SaveFile : testing::Test {
     FailingFiles files;
@@ -110,16 +98,86 @@ TEST_F(SaveFile, IsSoundAfterAWriteWhereverAByteOrderMarkStood) {
     EXPECT_EQ(files.texts["lib.so"], "[data]\nmusic=0\nversion=1\n");
 }
 
-TEST_F(SaveFile, StaysAsItWasWhenItCannotBeReadOrWritten) {
-    const std::string before = files.texts["lib.so"] = "[data]\ncoins=7\n";
-    files.is_full = true;
-    store.write("coins", 8);
-    files.is_full = false;
-    files.unreadable = "lib.so";
-    store.write("coins", 9);
+TEST_F(SaveFile, PlaysOnFromMemoryWhileTheFolderTakesNoChangeAndStoresAllOnceItDoes) {
+    // A folder that takes no change from the first start on.
+    files.change_error = "Read-only file system";
+    store.prepare();
+    store.write("room_1_step", 1);
+    EXPECT_TRUE(files.texts.empty());
+    EXPECT_EQ(store.read("room_1_step"), 1);
+    EXPECT_EQ(store.read("version"), 1);
+    const std::optional<Store::Trouble> trouble = store.take_trouble();
+    ASSERT_TRUE(trouble);
+    EXPECT_EQ(trouble->what, "Your progress cannot be saved.");
+    EXPECT_EQ(trouble->where, "lib.so: Read-only file system");
+    store.write("coins", 3);
+    EXPECT_FALSE(store.take_trouble()) << "said once";
+
+    // A disk that is full for a while: the save stays as it was, and the next write stores everything.
+    const std::string before = "[data]\ncoins=7\nversion=3\n";
+    files.texts["lib.so"] = before;
+    Store later(files, log);
+    files.change_error = "No space left on device";
+    later.write("coins", 8);
+    later.write("1c_unlock", 20);
     EXPECT_EQ(files.texts["lib.so"], before);
-    ASSERT_EQ(log.warnings.size(), 2U);
-    EXPECT_NE(log.warnings[0].find("No space left"), std::string::npos);
+    EXPECT_EQ(later.read("coins"), 8);
+    EXPECT_EQ(later.read("1c_unlock"), 20);
+    files.change_error.clear();
+    later.write("star", 2);
+    EXPECT_EQ(files.texts["lib.so"], "[data]\n1c_unlock=20\ncoins=8\nstar=2\nversion=6\n");
+}
+
+TEST_F(SaveFile, ASaveThatCouldNotBeReadAtTheStartIsNeverWrittenOver) {
+    const std::string real = "[data]\ncoins=49\nroom_3_star=1\nstar=4\nversion=80\n";
+    files.texts["lib.so"] = real;
+    files.unreadable = "lib.so";
+    store.prepare();
+    EXPECT_FALSE(store.has("coins"));
+    files.unreadable.clear();  // the moment has passed
+    store.write("coins", 12);
+    store.write("star", 1);
+    EXPECT_EQ(store.read("coins"), 12) << "the game plays on from what it holds";
+    EXPECT_EQ(files.texts["lib.so"], real);
+    EXPECT_THROW(store.stored(), FileError) << "so that no copy from elsewhere counts as newer";
+    const std::optional<Store::Trouble> trouble = store.take_trouble();
+    ASSERT_TRUE(trouble);
+    EXPECT_EQ(trouble->what, "Your saved progress could not be read, and so nothing will be saved.");
+
+    // Once it has been read, a read that fails gives what was read last, and a write loses nothing.
+    Store later(files, log);
+    EXPECT_EQ(later.read("coins"), 49);
+    files.unreadable = "lib.so";
+    EXPECT_EQ(later.read("coins"), 49);
+    later.write("coins", 50);
+    EXPECT_EQ(files.texts["lib.so"], "[data]\ncoins=50\nroom_3_star=1\nstar=4\nversion=81\n");
+}
+
+TEST_F(SaveFile, NeverStoresASaveTooLongToBeReadAgain) {
+    std::string near_the_limit = "[data]\n";
+    for (int key = 0; near_the_limit.size() < Files::longest_file - 30; ++key)
+        near_the_limit += fmt::format("chest_{}=1\n", 100000 + key);
+    near_the_limit += "version=9\n";
+    files.texts["lib.so"] = near_the_limit;
+    store.write("room_30_chestnumb", 1);
+    store.write("room_30_star", 1);
+    EXPECT_EQ(files.texts["lib.so"], near_the_limit);
+    EXPECT_EQ(store.read("room_30_star"), 1);
+    EXPECT_EQ(store.read("version"), 11);
+    ASSERT_TRUE(store.take_trouble());
+
+    // Nor does it take over a legacy file that would leave the save too little room.
+    for (const std::size_t length :
+         {Files::longest_file - 10, Files::longest_file - Store::room_to_grow - 100}) {
+        std::string legacy;
+        for (int key = 0; legacy.size() < length; ++key) legacy += fmt::format("chest_{}=1\n", 100000 + key);
+        files.texts = {{"lib.so", "[data]\ncoins=4\nversion=6\n"}, {"setting.dat", legacy}};
+        Store fresh(files, log);
+        fresh.prepare();
+        EXPECT_EQ(files.exists("setting.dat"), length > Files::longest_file - Store::room_to_grow);
+        EXPECT_EQ(fresh.read("coins"), 4);
+        EXPECT_LE(files.texts["lib.so"].size(), Files::longest_file);
+    }
 }
 
 TEST_F(SaveFile, TakesOverTheLegacyFileWithoutLoweringItsCounter) {
@@ -132,15 +190,21 @@ TEST_F(SaveFile, TakesOverTheLegacyFileWithoutLoweringItsCounter) {
     store.prepare();
     EXPECT_EQ(files.texts["lib.so"], "[data]\ncoins=50\nstar=2\nversion=40\n");
     EXPECT_FALSE(files.exists("setting.dat"));
+
+    const std::string damaged = "[data]\ncoins=1\nstar=two\nversion=40\n";
+    files.texts = {{"lib.so", damaged}, {"setting.dat", "coins=50\n"}};
+    Store(files, log).prepare();
+    EXPECT_EQ(files.texts["lib.so.damaged-1"], damaged);
+    EXPECT_EQ(files.texts["lib.so"], "[data]\ncoins=50\nversion=40\n");
 }
 
 TEST_F(SaveFile, LeavesALegacyFileThatWasNotTakenOver) {
     files.texts["setting.dat"] = "coins=50\n";
-    files.is_full = true;
+    files.change_error = "No space left on device";
     store.prepare();
     EXPECT_TRUE(files.exists("setting.dat"));
 
-    files.is_full = false;
+    files.change_error.clear();
     for (const std::string& text : {std::string("\x7f binary"), std::string(150, 'k') + "=1e15\n"}) {
         files.texts["setting.dat"] = text;
         store.prepare();

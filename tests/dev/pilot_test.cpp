@@ -138,5 +138,25 @@ TEST_F(Pilot, TheJudgeAllowsNoLostHeartAndNoThirdBounce) {
     EXPECT_TRUE(dizzy[0].starts_with("spoilt by a third bounce")) << dizzy[0];
 }
 
+TEST_F(Pilot, TheJudgeTimesAShuffleOnTheSpotAsAStay) {
+    open_sketch("",
+                std::string(12, '\n') + "#S.....................#\n###################################\n");
+    // Steps of 30 frames carry him farther than two cells to either side, and hops higher.
+    std::string shuffle = "60 -\n";
+    for (int round = 0; round < 18; ++round) shuffle += "30 A\n6 AK\n24 A\n30 D\n6 DK\n24 D\n";
+    std::string pacing = "60 -\n";
+    for (int round = 0; round < 5; ++round) pacing += "200 D\n200 A\n";
+    const struct {
+        const char* name;
+        std::string keys;
+        bool is_stay;
+    } runs[] = {{"a shuffle", shuffle, true}, {"pacing the room", pacing, false}};
+    constexpr long stay = 15 * frames_per_second;
+    for (const auto& run : runs) {
+        const Verdict verdict = judge(assets, room, parse_recording(run.keys, "run"));
+        EXPECT_EQ(verdict.longest_stay >= stay, run.is_stay) << run.name << ": " << verdict.longest_stay;
+    }
+}
+
 }  // namespace
 }  // namespace driftpop::pilot

@@ -75,5 +75,37 @@ rows = '''
     EXPECT_GT(in_sight, 150) << told;
 }
 
+TEST(Sweep, SeesALakeWiderThanTheViewByItsShore) {
+    const auto folder = std::filesystem::path(testing::TempDir()) / "sweep_lake";
+    std::filesystem::create_directories(folder);
+    // An island far from both ends of the magma, and from its middle: no corner of its box is ever in view.
+    write(folder / "room_1.toml", R"(
+size = [2048, 256]
+level = true
+[[sketch]]
+at = [30, 10]
+rows = '''
+.S..
+####
+'''
+[[place]]
+kind = "trap_death_still"
+rect = [0, 12, 128, 4]
+)");
+    write(folder / "run.keys", "seed 1\n120 -\n");
+    const command::SweepRequest request{.room = (folder / "room_1.toml").string(),
+                                        .input = (folder / "run.keys").string(),
+                                        .from = 120,
+                                        .then = "60 D",
+                                        .waits = {30, 30, 1}};
+
+    testing::internal::CaptureStdout();
+    EXPECT_THROW(command::sweep(request), std::runtime_error);
+    const std::string told = testing::internal::GetCapturedStdout();
+    EXPECT_NE(told.find("by=trap_death_still in_sight="), std::string::npos) << told;
+    const long in_sight = std::stol(told.substr(told.find("in_sight=") + 9));
+    EXPECT_GT(in_sight, 150) << told;
+}
+
 }  // namespace
 }  // namespace driftpop

@@ -206,6 +206,19 @@ TEST(Hero, WaterCostsOneHeartEvenWithAHitAndReturnsHimToSafeGround) {
     EXPECT_EQ(level.count("char_keep_secret"), 0);
 }
 
+TEST(Hero, IsNotRevivedWhereHisBoxReachesIntoWater) {
+    // Water beside the end of a ledge at his height, as where a brick over a pool has gone: he dies with his
+    // feet still on the ledge, and a revival there would drown him again and again.
+    Level level({250, floor_y - 32});
+    level.add_ground({0, floor_y - 32, 300, 32});
+    level.spawn("watter_a", {300, floor_y - 48}, Vec2{16, 16});
+    ASSERT_GT(level.run_until([&] { return level.hero->is_parked(); }, 200, "D"), 0);
+    ASSERT_GT(level.run_until([&] { return !level.hero->is_parked(); }), 0);
+    EXPECT_EQ(level.run_until([&] { return level.hero->is_parked(); }, 600), -1);
+    EXPECT_EQ(level.hearts(), 2);
+    EXPECT_LT(level.hero->box().right, 300);
+}
+
 TEST(Hero, WhoHasNeverStoodIsRevivedWhereHeArrived) {
     Level level({200, 200});
     level.spawn("watter_a", {190, 300});

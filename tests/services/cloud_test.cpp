@@ -127,11 +127,15 @@ TEST(CloudAtStartUp, ANewerCopyIsInForceOnTheTitleScreenHoweverLateItComes) {
 TEST(CloudCopy, WhatIsNoNewerSaveNeverCostsTheLocalOne) {
     std::string huge = newer_copy;
     for (int key = 0; huge.size() < 8'000'000; ++key) huge += "key" + std::to_string(key) + "=1\n";
+    std::string just_under_the_limit = "[data]\n";
+    for (int key = 0; just_under_the_limit.size() < Files::longest_file - 40; ++key)
+        just_under_the_limit += "chest_" + std::to_string(100000 + key) + "=1\n";
+    just_under_the_limit += "version=90\n";
     for (const std::string& copy : std::vector<std::string>{
              "", std::string("\x89PNG\0\xff\n[data", 12), newer_copy + std::string(512, '\0'),
              newer_copy.substr(0, newer_copy.size() - 2), "[data]\nversion=90\nco", huge, "version=90\n",
-             "[data]\nversion=inf\n", "[data]\nversion=nan\n", "[data]\nversion=1e999\n",
-             "[data]\nversion=1e300\n", "[data]\nversion=-90\n"}) {
+             just_under_the_limit, "[data]\nversion=inf\n", "[data]\nversion=nan\n",
+             "[data]\nversion=1e999\n", "[data]\nversion=1e300\n", "[data]\nversion=-90\n"}) {
         SignedInGame box;
         box.game.enter("boot");
         box.deliver(cloud_result(download_id, 0, copy));
@@ -194,54 +198,93 @@ TEST(CloudCopy, TheSaveThatACopyReplacesIsKeptBesideIt) {
     }
 }
 
-TEST(CloudCopy, ACounterAtItsLimitNeitherWrapsNorSticks) {
+TEST(CloudCopy, ACounterNearItsLimitNeitherWrapsNorSticks) {
     const auto save_at = [](double version) {
         IniText save;
         save.set_number(Store::data, Store::version, version);
         return save.to_string();
     };
     const double largest = Store::largest_count;
-    const double exact = 0x1p53;  // where adding 1 changes nothing
+    const double edge = largest - Store::room_to_count;  // the highest counter that a copy may bring
+    const double exact = 0x1p53;                         // where adding 1 changes nothing
     const struct {
         double local;
         double copy;
         bool is_newer;
     } cases[] = {
-        {35, largest - 1, true},
-        {35, largest, false},
-        {35, exact - 5, false},
-        {largest - 2, largest - 1, true},
-        {largest + 8, largest - 1, false},
-        {exact, largest - 1, false},
-        {exact, 90, false},
-        {1e300, 90, false},
+        {35, edge, true},       {35, edge + 1, false},      {35, largest - 1, false},   {35, largest, false},
+        {35, exact - 5, false}, {edge - 2, edge - 1, true}, {largest + 8, edge, false}, {exact, edge, false},
+        {exact, 90, false},     {1e300, 90, false},
     };
     for (const auto& [local, copy, is_newer] : cases) {
         MemoryFiles files;
         Log log;
+        Store store(files, log);
         files.texts["lib.so"] = save_at(local);
-        EXPECT_EQ(stage_cloud_copy(files, log, save_at(copy)), is_newer) << local << " " << copy;
+        EXPECT_EQ(stage_cloud_copy(store, files, log, save_at(copy)), is_newer) << local << " " << copy;
     }
 
-    // Taken once, the copy at the edge leaves a save that still counts and that it never replaces again.
+    // Taken, the copy at the edge leaves a save that counts on exactly, and that it never replaces again.
     SignedInGame box;
     box.game.enter("boot");
-    box.deliver(cloud_result(download_id, 0, save_at(largest - 1)));
+    box.deliver(cloud_result(download_id, 0, save_at(edge)));
     box.run();
     const double version = box.game.store.read("version");
-    EXPECT_GE(version, largest + 8);
+    EXPECT_GE(version, edge + 9);
+    EXPECT_LT(version, largest);
     box.game.store.write("coins", 1);
     EXPECT_EQ(box.game.store.read("version"), version + 1);
-    EXPECT_FALSE(stage_cloud_copy(box.files, box.log, save_at(largest - 1)));
+    EXPECT_FALSE(stage_cloud_copy(box.game.store, box.files, box.log, save_at(edge)));
+}
+
+TEST(CloudCopy, ANewerCopyWithAValueThatIsNoNumberIsTakenAndItsBytesAreKept) {
+    const std::string local = "[data]\ncoins=5\nroom_6_unlock=1\nversion=10\n";
+    const std::string copy = "[data]\ncoins=77\nroom_6_unlock=yes\nroom_7_unlock=1\nversion=40\n";
+    SignedInGame box;
+    box.files.texts["lib.so"] = local;
+    box.game.enter("boot");
+    box.deliver(cloud_result(download_id, 0, copy));
+    box.run();
+    EXPECT_EQ(box.game.store.read("coins"), 77);
+    EXPECT_TRUE(box.game.store.has("room_7_unlock"));
+    EXPECT_FALSE(box.game.store.has("room_6_unlock"));
+    EXPECT_GE(box.game.store.read("version"), 49);
+    EXPECT_EQ(box.files.texts["lib.so.damaged-1"], copy);
+    EXPECT_EQ(box.files.texts["lib.so.backup"], local);
+    EXPECT_FALSE(box.files.exists("lib.so.damaged-2"));
+}
+
+TEST(CloudCopy, TheBackupIsNeverAFreshSaveInPlaceOfOneThatHasCountedMore) {
+    const std::string old_progress = "[data]\ncoins=300\nstar=20\nversion=400\n";
+    const std::string fresh = "[data]\ncoins=0\nstar=1\nversion=7\n";
+    const struct {
+        const char* what;
+        std::string local;
+        std::string backup_after;
+    } cases[] = {
+        {"a fresh save", fresh, old_progress},
+        {"a save that has counted more", "[data]\ncoins=310\nversion=450\n",
+         "[data]\ncoins=310\nversion=450\n"},
+    };
+    for (const auto& [what, local, backup_after] : cases) {
+        SignedInGame box;
+        box.files.texts = {{"lib.so", local}, {"lib.so.backup", old_progress}};
+        box.game.enter("boot");
+        box.deliver(
+            cloud_result(download_id, 0, newer_copy.substr(0, newer_copy.find("version")) + "version=900\n"));
+        EXPECT_EQ(box.game.store.read("coins"), 500) << what;
+        EXPECT_EQ(box.files.texts["lib.so.backup"], backup_after) << what;
+    }
 }
 
 TEST(CloudCopy, AFailingDiskLeavesTheSaveAndTheReasonIsLogged) {
     for (const char* fault : {"write cache.ini", "read cache.ini", "read lib.so", "rename cache.ini"}) {
         FaultyFiles files;
         KeptLog log;
+        Store store(files, log);
         files.texts = {{"lib.so", local_save}, {"cache.ini", newer_copy}};  // left by an earlier download
         files.fault = fault;
-        EXPECT_FALSE(stage_cloud_copy(files, log, newer_copy) && adopt_staged_copy(files, log)) << fault;
+        EXPECT_FALSE(stage_cloud_copy(store, files, log, newer_copy) && adopt_staged_copy(store)) << fault;
         EXPECT_EQ(files.texts["lib.so"], local_save) << fault;
         ASSERT_EQ(log.warnings.size(), 1U) << fault;
         EXPECT_TRUE(log.warnings[0].ends_with(fault));

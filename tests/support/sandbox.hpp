@@ -8,6 +8,7 @@
 #include "engine/catalog.hpp"
 #include "engine/files.hpp"
 #include "engine/log.hpp"
+#include "support/failing_files.hpp"
 
 namespace driftpop {
 
@@ -57,7 +58,7 @@ public:
     bool shows_text(std::string_view text) const;
 
     Catalog catalog;
-    MemoryFiles files;
+    FailingFiles files;
     KeptLog log;
     Game game;
     Globals& globals = game.globals;

@@ -180,15 +180,17 @@ TEST(SinkingBlocks, OneSetsItsRiderDownOnTheFloorAndGoes) {
     EXPECT_NEAR(level.hero->y, Level::floor, 0.5);
 }
 
-TEST(RisingHazard, ItWaitsForItsTrigger) {
+TEST(RisingHazard, ItWaitsForItsTriggerWhichLeavesStillPoolsAlone) {
     Level level;
     const Instance& magma = level.spawn("trap_death_move", {0, 480}, Vec2{400, 200});
+    const Instance& pool = level.spawn("trap_death_still", {0, 460}, Vec2{48, 16});
     level.spawn("object205", {224, Level::floor}, Vec2{32, 16});
     level.run(100);
     EXPECT_EQ(magma.y, 480);
     level.run_until([&] { return magma.y < 480; }, 30, "D");
     level.run(99);
     EXPECT_NEAR(magma.y, 440, 1e-6);
+    EXPECT_EQ(pool.y, 460);
 }
 
 }  // namespace

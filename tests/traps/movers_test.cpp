@@ -120,7 +120,8 @@ TEST(Hazards, EachHurtsOnTouchButNotFromBeside) {
                  {"trap_saw_go_right", {17, -7}, {18, -28}},  // the corner of its box is not the blade
                  {"trap_fall_hold_A", {-16, -44}, {-16, -48}},
                  {"trap_spine_fall", {0, -20}, {4, -20}},
-                 {"trap_death_move", {-16, -2}, {-16, 2}}};
+                 {"trap_death_move", {-16, -2}, {-16, 2}},
+                 {"trap_death_still", {-16, -2}, {-16, 2}}};
     for (const auto& [kind, touching, missing] : cases) {
         for (const Vec2 offset : {touching, missing}) {
             Level level;

@@ -241,6 +241,55 @@ TEST(MovingBlocks, AWallScrapesHimOffRatherThanSwallowingHim) {
     }
 }
 
+/// He has no friction of his own, and the ground that carries him is the ground under any part of his
+/// feet: a ferry whose end brushed them as it docked slid him on over the bank for good, and one that he
+/// rode in took him back with it, standing on the bank with his toes on its end.
+TEST(MovingBlocks, WhereAFerryDocksAgainstHisFeetHeStaysOnTheBank) {
+    // A ditch whose ferry docks flush with either bank, as the markers' offsets make it.
+    constexpr std::string_view ditch = R"(
+[legend]
+"[" = { kind = "block_stop_trap", offset = [-12, 0] }
+"]" = { kind = "block_stop_trap", offset = [12, 0] }
+L = "trap_block_go_left"
+[[sketch]]
+at = [41, 25]
+rows = '''
+.[.....L..]
+...........
+...........
+'''
+)";
+    constexpr double bank_end = 41 * 16;
+    constexpr double ferry_start = 48 * 16;  // it heads for the bank first
+    const struct {
+        std::string_view where;
+        Vec2 at;
+        bool rides_in = false;  ///< else he stands there from the start
+    } starts[] = {
+        {"standing at the bank's edge", {bank_end - 4.75, Level::floor - 0.15}},  // a quarter unit past it
+        {"riding in on the ferry's front end", {ferry_start + 3, Level::floor - 0.2}, true},
+    };
+    for (const auto& start : starts) {
+        Level level(start.at, ditch);
+        const Instance& ferry = *level.first("trap_block_go_left");
+        level.run(5);
+        if (start.rides_in) {
+            ASSERT_GT(level.run_until([&] { return ferry.box().left < bank_end + 0.01; }, 300), 0);
+            level.run(5);
+        }
+        const double stood = level.hero->x;
+        EXPECT_LT(stood, bank_end + 4) << start.where << ": his feet are on the bank";
+        double nearest = ferry.box().left;  // the ferry's way to the bank while he stands there
+        for (int frame = 0; frame < 900; ++frame) {
+            level.run();
+            nearest = std::min(nearest, ferry.box().left);
+            ASSERT_NEAR(level.hero->x, stood, 0.05) << start.where << ", frame " << frame;
+        }
+        EXPECT_LT(nearest, bank_end + 0.01) << start.where << ": the ferry never docked";
+        EXPECT_NEAR(level.hero->y, Level::floor, 0.5) << start.where;
+    }
+}
+
 TEST(SinkingPlatform, ItClimbsBackToItsRestAndSinksAgainUnderAHeroWhoLandsOnIt) {
     Level level(berth + Vec2{16, -0.2});
     level.spawn("trap_block_down_delete", {408, 120});

@@ -66,9 +66,14 @@ namespace {
 
 constexpr double successor_reach = 8;  // units between a thing and what hatches from it or replaces it
 
-/// Any corner of its box counts: a long bar is in sight as soon as its tip is.
+/// Any corner of the part of its box within the view counts: a long bar is in sight as soon as its tip is,
+/// and a lake wider than the view as soon as its shore is.
 bool in_view(Room& room, const Instance& instance) {
-    const Box box = instance.box();
+    const Box whole = instance.box();
+    const Rect& view = room.view;
+    const Box box{std::max(whole.left, view.x), std::max(whole.top, view.y),
+                  std::min(whole.right, view.right()), std::min(whole.bottom, view.bottom())};
+    if (box.left > box.right || box.top > box.bottom) return false;
     for (const Vec2 corner : {Vec2{box.left, box.top}, Vec2{box.right, box.top}, Vec2{box.left, box.bottom},
                               Vec2{box.right, box.bottom}, box.middle()}) {
         if (On_Screen(room, corner)) return true;

@@ -14,6 +14,7 @@ void driftpop::fuzz(const std::string& bytes) {
     const IniText legacy(bytes);
     const IniText save(folder.save());
     require(!save.is_damaged(), "the migration leaves a sound file");
+    require(Store::has_room_to_grow(folder.save()), "the migration leaves room to grow");
     require(save.number(Store::data, "version") == 35, "the write counter stays");
     for (const auto& [section, entries] : legacy.sections()) {
         for (const auto& [key, value] : entries) {

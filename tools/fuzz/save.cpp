@@ -13,6 +13,12 @@ void driftpop::fuzz(const std::string& bytes) {
     folder.store.write("coins", 12);
     const IniText after(folder.save());
     require(folder.store.read("coins") == 12, "what was written is read back");
+    require(folder.save().size() <= Files::longest_file, "no write makes a file too long to be read");
+    if (folder.store.take_trouble()) {
+        // Written out, the save would have been too long: it stays as it was.
+        return require(folder.save() == bytes && folder.files.texts.size() == 1,
+                       "a refused write changes nothing");
+    }
     require(Store::is_whole(after), "a write leaves a sound file");
     const auto& texts = folder.files.texts;
     const bool is_sound = bytes.size() <= Files::longest_file && Store::is_whole(before);

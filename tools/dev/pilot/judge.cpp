@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <deque>
+
 #include "core/room_numbers.hpp"
 #include "dev/pilot/beats.hpp"
 #include "dev/pilot/watch.hpp"
@@ -80,6 +83,39 @@ void check_save(Session& session, const RoomData& room, std::vector<std::string>
     if (!is_completed(session, room)) faults.emplace_back("the level is not completed");
 }
 
+/// The stretch of frames up to now in which he kept within `Verdict::idle_reach` of one place: the
+/// middle of the box round all that stretch's positions. Measured from a fixed place instead, a
+/// shuffle to either side of it, or a hop, would begin a new stretch with every step.
+class Stay {
+public:
+    /// Adds where he is in this frame, and gives the frames that the stretch now spans.
+    long add(int frame, Vec2 at) {
+        places_.push_back({frame, at});
+        while (!fits()) places_.pop_front();
+        return places_.back().frame - places_.front().frame;
+    }
+    /// He is out of the player's hands: a stay ends.
+    void end() { places_.clear(); }
+
+private:
+    struct Place {
+        int frame;
+        Vec2 at;
+    };
+
+    bool fits() const {
+        Box around{places_.front().at.x, places_.front().at.y, places_.front().at.x, places_.front().at.y};
+        for (const Place& place : places_) {
+            around = {std::min(around.left, place.at.x), std::min(around.top, place.at.y),
+                      std::max(around.right, place.at.x), std::max(around.bottom, place.at.y)};
+        }
+        // Half the diagonal: the farthest that a corner lies from the middle.
+        return std::hypot(around.right - around.left, around.bottom - around.top) / 2 <= Verdict::idle_reach;
+    }
+
+    std::deque<Place> places_;
+};
+
 }  // namespace
 
 std::string cell_name(Vec2 point) {
@@ -103,20 +139,16 @@ Verdict judge(const Assets& assets, const std::shared_ptr<const RoomData>& room,
     Session session(assets, {.room = room, .seed = recording.seed, .quiet = true});
     std::vector<Errand> errands = errands_in(session.room());
     Watch hero;
-    Vec2 stay_at;        // the place that he is still near, and since when
-    int stay_from = -1;  // none while he is out of the player's hands
+    Stay stay;
     for (Playback playback(recording); !playback.finished() && hero.mishap.empty();) {
         session.frame(playback.next());
         if (session.room().frame() == 0) break;  // the next room
         hero.update(session);
         if (!hero.in_control || hero.has_left) {
-            stay_from = -1;
-        } else if (stay_from < 0 || distance(stay_at, hero.position) > Verdict::idle_reach) {
-            stay_at = hero.position;
-            stay_from = hero.frame;
+            stay.end();
+        } else {
+            verdict.longest_stay = std::max(verdict.longest_stay, stay.add(hero.frame, hero.position));
         }
-        if (stay_from >= 0)
-            verdict.longest_stay = std::max<long>(verdict.longest_stay, hero.frame - stay_from);
         if (session.room().has(kind::game_retry)) hero.mishap = "the level-failed overlay";
         std::erase_if(errands, [](const Errand& errand) { return errand.is_done(); });
     }

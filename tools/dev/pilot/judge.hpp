@@ -11,9 +11,9 @@ struct Verdict {
     std::vector<std::string> faults;  ///< none for a true playthrough
     long frames = 0;
     /// The most frames in a row for which he kept within `Verdict::idle_reach` of one place: a wait, or a
-    /// dance on the spot.
+    /// dance on the spot, however he shuffles and hops about it.
     long longest_stay = 0;
-    static constexpr double idle_reach = 2 * 16;  ///< units
+    static constexpr double idle_reach = 4 * 16;  ///< units
     int coins_taken = 0;
     int coins_in_room = 0;  ///< with those that its bricks hold
 };
