@@ -24,7 +24,7 @@ add_dependencies(driftpop song_files)
 sources_in(dev_sources tools/dev)
 list(FILTER dev_sources EXCLUDE REGEX "/main\\.cpp$")
 add_library(devtools STATIC ${dev_sources})
-target_link_libraries(devtools PUBLIC platform bake PRIVATE PkgConfig::SDL_IMAGE)
+target_link_libraries(devtools PUBLIC platform bake PRIVATE PNG::PNG)
 target_link_libraries(devtools PRIVATE PkgConfig::BOX2D PkgConfig::TOML)
 set_property(SOURCE tools/dev/bench.cpp tools/dev/pilot/command.cpp tools/dev/probe/command.cpp PROPERTY COMPILE_DEFINITIONS
     DRIFTPOP_PLAYTHROUGHS="${PROJECT_SOURCE_DIR}/tests/playthroughs"

@@ -18,12 +18,21 @@ Rect extent(const Picture& picture, Vec2 at, const Style& style) {
     return {at.x + std::min(a.x, b.x), at.y + std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
+/// How much of a word that is wider than `width` on its own, such as a long path, goes on one line:
+/// up to its last '/' that keeps the line within, or else as much as fits, but never nothing.
+std::size_t broken_word(const Font& font, std::string_view word, int width) {
+    std::size_t fits = 1;
+    while (fits < word.size() && font.width(word.substr(0, fits + 1)) <= width) ++fits;
+    const std::size_t slash = word.substr(0, fits).rfind('/');
+    return slash != std::string_view::npos && slash > 0 ? slash + 1 : fits;
+}
+
 /// The length of the first line: up to a line feed, or to the last blank that keeps it within `width`.
 std::size_t first_line(const Font& font, std::string_view text, int width) {
     std::size_t end = std::min(text.find('\n'), text.size());
     while (width > 0 && font.width(text.substr(0, end)) > width) {
         const std::size_t blank = text.substr(0, end).rfind(' ');
-        if (blank == std::string_view::npos) break;
+        if (blank == std::string_view::npos) return broken_word(font, text.substr(0, end), width);
         end = blank;
     }
     return end;
@@ -70,7 +79,10 @@ void Canvas::text(const Font& font, std::string_view text, Vec2 at, const TextSt
         const std::string_view line = text.substr(0, first_line(font, text, style.wrap_width));
         const int indent = style.align == Align::centre ? font.width(line) / 2 : 0;
         commands_->emplace_back(drawn::Text{&font, std::string(line), {at.x - indent, at.y}, style.colour});
-        text.remove_prefix(std::min(line.size() + 1, text.size()));
+        // The blank or line feed at which it was broken is not shown.
+        const bool at_break =
+            line.size() < text.size() && (text[line.size()] == ' ' || text[line.size()] == '\n');
+        text.remove_prefix(line.size() + (at_break ? 1 : 0));
         at.y += style.line_pitch > 0 ? style.line_pitch : font.height();
     }
 }

@@ -63,5 +63,24 @@ TEST(Dialogs, AreAnsweredOneAfterTheOtherByTaps) {
     EXPECT_FALSE(dialogs.is_open());
 }
 
+TEST(Dialogs, BreakAPathTooLongForALineAfterOneOfItsSlashes) {
+    Dialogs dialogs;
+    const std::string text = "Driftpop is already running with the data folder /home/someone/" +
+                             std::string(40, 'x') +
+                             "/driftpop-data/saves/of/every/player/on/this/desk (process 7)";
+    dialogs.show_message(text);
+    DrawList list{.overlay_size = overlay};
+    dialogs.draw(list);
+    std::string joined;
+    for (const drawn::Command& command : list.overlay) {
+        const auto* line = std::get_if<drawn::Text>(&command);
+        if (!line || line->text == "OK") continue;
+        EXPECT_GE(line->top_left.x, 0) << line->text;
+        EXPECT_LE(line->top_left.x + line->font->width(line->text), overlay.x) << line->text;
+        joined += line->text + (line->text.ends_with('/') ? "" : " ");
+    }
+    EXPECT_EQ(joined, text + " ");
+}
+
 }  // namespace
 }  // namespace driftpop

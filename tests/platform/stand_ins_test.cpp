@@ -13,6 +13,7 @@
 #include "platform/dialogs.hpp"
 #include "platform/disk_files.hpp"
 #include "platform/options.hpp"
+#include "platform/stand_ins/answers.hpp"
 #include "support/sandbox.hpp"
 #include "support/temporary_folder.hpp"
 
@@ -327,6 +328,51 @@ TEST_F(StandIns, AnAdIsShownOnceForEachLoadWhateverTheFileHolds) {
     for (const AsyncResult& result : program.results) types.push_back(result.text("type").value_or(""));
     EXPECT_EQ(types, (std::vector<std::string_view>{"interstitial_closed", "interstitial_failed",
                                                     "rewardedvideo_watched", "rewardedvideo_loadfailed"}));
+}
+
+TEST(StandInAnswers, NameEveryKeyThatMeansNothingAndEveryValueOfTheWrongType) {
+    const struct {
+        const char* file;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {"in_eea = true\nunder_age = false\n[AppData]\nRun_ads = 99\nNew_Ads_Network = [2, 'soon']\n"
+         "[database]\nin_one_answer = true\n[consent]\nerror = 'e'\nstatus = 'S'\n"
+         "[cloud]\nsign_in_fails = true\ndownload_status = 'none'",
+         {}},
+        {"in_eea = 'yes'\nunder_age = 1",
+         {"stand-ins.toml:1: in_eea is true or false", "stand-ins.toml:2: under_age is true or false"}},
+        {"under_age = true\nin_eaa = true\n[AppDta]\nRun_ads = 99",
+         {"stand-ins.toml:2: in_eaa is not a setting of the stand-ins",
+          "stand-ins.toml:3: AppDta is not a setting of the stand-ins"}},
+        {"[database]\nin_one_answer = 'yes'\nin_one_anwser = true\none_answer = true",
+         {"stand-ins.toml:2: database.in_one_answer is true or false",
+          "stand-ins.toml:3: database.in_one_anwser is not a setting of the database",
+          "stand-ins.toml:4: database.one_answer is not a setting of the database"}},
+        {"database = true\nconsent = 'no'",
+         {"stand-ins.toml:1: database is a table", "stand-ins.toml:2: consent is a table"}},
+        {"[AppData]\nRun_ads = true\nNew_Ads_Network = [2, [3]]\nAds_count_max = 30",
+         {"stand-ins.toml:2: AppData.Run_ads is a number, a text or a list of them",
+          "stand-ins.toml:3: AppData.New_Ads_Network is a number, a text or a list of them"}},
+        {"[consent]\nstatuss = 'UNKNOWN'\nerror = 404",
+         {"stand-ins.toml:2: consent.statuss is not a setting of the consent form",
+          "stand-ins.toml:3: consent.error is a text"}},
+        {"[cloud]\nsign_in_fails = 'yes'\nresult_strings = false",
+         {"stand-ins.toml:2: cloud.sign_in_fails is true or false",
+          "stand-ins.toml:3: cloud.result_strings is not a setting of the cloud"}},
+    };
+    for (const auto& [file, warnings] : cases) {
+        KeptLog log;
+        const StandInAnswers answers = read_stand_in_answers(toml::parse(file), log);
+        EXPECT_EQ(log.warnings, warnings) << file;
+        if (!warnings.empty()) continue;
+        EXPECT_TRUE(answers.in_eea && answers.in_one_answer && answers.cloud.sign_in_fails);
+        EXPECT_TRUE(answers.cloud.omits_status);
+        EXPECT_EQ(answers.consent.status, "S");
+        EXPECT_EQ(answers.remote["AppData"]["New_Ads_Network"][1].value<std::string>(), "soon");
+    }
+    KeptLog log;
+    EXPECT_FALSE(read_stand_in_answers(toml::parse("in_eea = 'yes'\n[database]\nin_one_answer = 1"), log)
+                     .in_one_answer);
 }
 
 }  // namespace driftpop

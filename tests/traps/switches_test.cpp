@@ -162,7 +162,10 @@ TEST(Tongues, TakeUpEveryPieceTheyLaidAndNoOther) {
     for (int cycle = 0; cycle < 5; ++cycle) {
         ASSERT_GT(level.run_until([&] { return level.is_out(); }), 0);
         level.run(40);
-        EXPECT_GT(level.count("block_jump_on_bridge"), 5) << cycle;
+        const int laid = level.count("block_jump_on_bridge");
+        EXPECT_GT(laid, 5) << cycle;
+        level.run_until([&] { return 2 * level.count("block_jump_on_bridge") <= laid || !level.is_out(); });
+        EXPECT_TRUE(level.is_out()) << cycle << ": half the bridge is taken up on the way back";
         ASSERT_GT(level.run_until([&] { return !level.is_out(); }), 0);
         EXPECT_EQ(level.count("block_jump_on_bridge"), 0) << cycle;
         EXPECT_TRUE(placed) << cycle;

@@ -2,6 +2,7 @@
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 #include <array>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -229,6 +230,9 @@ void obey(int argc, char** argv) {
 }  // namespace driftpop::command
 
 int main(int argc, char** argv) {
+    // As in the game: under a limit on file sizes, a write fails with a message and leaves no temporary
+    // file, where the signal would end the program halfway.
+    std::signal(SIGXFSZ, SIG_IGN);
     // A script tells what a command found in the rooms from a command that could not do its work.
     constexpr int found_something = 1;
     constexpr int failed = 2;

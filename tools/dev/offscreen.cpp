@@ -1,6 +1,8 @@
 #include "dev/offscreen.hpp"
 
-#include <SDL_image.h>
+#include <png.h>
+
+#include "platform/disk_files.hpp"
 
 namespace driftpop {
 
@@ -28,7 +30,26 @@ Colour Offscreen::pixel(int x, int y) const {
 }
 
 void Offscreen::save_png(const std::string& path) const {
-    if (IMG_SavePNG(surface_.get(), path.c_str()) != 0) sdl::fail(path);
+    const auto rgb = sdl::own(SDL_ConvertSurfaceFormat(surface_.get(), SDL_PIXELFORMAT_RGB24, 0),
+                              "cannot convert the picture");
+    png_image header{};
+    header.version = PNG_IMAGE_VERSION;
+    header.width = rgb->w;
+    header.height = rgb->h;
+    header.format = PNG_FORMAT_RGB;
+    const auto encode = [&](std::string* bytes) {
+        png_alloc_size_t size = bytes ? bytes->size() : 0;
+        if (!png_image_write_to_memory(&header, bytes ? bytes->data() : nullptr, &size, 0, rgb->pixels,
+                                       rgb->pitch, nullptr)) {
+            throw std::runtime_error(path + ": " + header.message);
+        }
+        return size;
+    };
+    std::string bytes(encode(nullptr), '\0');
+    bytes.resize(encode(&bytes));
+    // Whole or not at all: a write that fails, as one past a limit on file sizes does, leaves no part of
+    // a picture behind, where a direct write would leave a cut one and report success.
+    replace_file(path, bytes);
 }
 
 }  // namespace driftpop

@@ -19,48 +19,6 @@ void leave_out(AsyncResult& result, std::string_view key) {
 
 }  // namespace
 
-CloudQuirks read_cloud_quirks(const toml::table& answers, Log& log) {
-    CloudQuirks quirks;
-    const auto refuse = [&](const toml::node& value, std::string_view key, std::string_view expected) {
-        log.warn(fmt::format("stand-ins.toml:{}: {} is {}", value.source().begin.line, key, expected));
-    };
-    const toml::table* cloud = answers["cloud"].as_table();
-    if (!cloud) return quirks;
-    for (const auto& [name, value] : *cloud) {
-        const std::string_view key = name.str();
-        if (key == "download_status") {
-            if (value.is_number()) {
-                quirks.download_status = *value.value<double>();
-            } else if (value.value<std::string>() == "none") {
-                quirks.omits_status = true;
-            } else {
-                refuse(value, key, "a number or \"none\"");
-            }
-        } else if (key == "result_string" || key == "sign_in_fails") {
-            const std::optional<bool> flag = value.value_exact<bool>();
-            if (!flag) {
-                refuse(value, key, "true or false");
-            } else if (key == "result_string") {
-                quirks.omits_copy = !*flag;
-            } else {
-                quirks.sign_in_fails = *flag;
-            }
-        } else if (key == "stray_result") {
-            const auto stray = value.value<std::string>();
-            if (stray == "another request") {
-                quirks.stray = CloudQuirks::Stray::another_request;
-            } else if (stray == "no id") {
-                quirks.stray = CloudQuirks::Stray::without_id;
-            } else {
-                refuse(value, key, "\"another request\" or \"no id\"");
-            }
-        } else {
-            refuse(value, key, "not a setting of the cloud");
-        }
-    }
-    return quirks;
-}
-
 FolderCloud::FolderCloud(const fs::path& folder, StandInSetup setup, CloudQuirks quirks)
     : folder_((fs::absolute(folder) / "").lexically_normal()), setup_(std::move(setup)), quirks_(quirks) {
     remove_stale_temporaries(

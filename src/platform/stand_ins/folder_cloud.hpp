@@ -1,30 +1,11 @@
 #pragma once
 
-#include <toml++/toml.h>
 #include <filesystem>
-#include <optional>
 
+#include "platform/stand_ins/answers.hpp"
 #include "platform/stand_ins/stand_ins.hpp"
 
 namespace driftpop {
-
-/// Ways in which a cloud service answers that a tester can ask for, to see how the game copes.
-struct CloudQuirks {
-    enum class Stray {
-        none,
-        another_request,  ///< the answer to a request that nobody waits for
-        without_id,
-    };
-
-    std::optional<double> download_status;  ///< every download is answered with it
-    bool omits_status = false;              ///< a download's answer has no "status" at all
-    bool omits_copy = false;                ///< a download that succeeds says nothing of a copy
-    bool sign_in_fails = false;
-    Stray stray = Stray::none;  ///< a cloud result that comes just before each download's answer
-};
-
-/// Reads them from the table [cloud] of stand-ins.toml, and warns of what it cannot use.
-CloudQuirks read_cloud_quirks(const toml::table& answers, Log& log);
 
 /// A stand-in for the cloud save: a folder is the account, and one file in it is the copy. Whether the
 /// player is signed in is remembered in the data folder. Every request is answered in the next frame.

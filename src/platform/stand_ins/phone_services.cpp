@@ -53,38 +53,14 @@ private:
     Slot video_{"a rewarded video", "rewardedvideo_watched", "rewardedvideo_loadfailed"};
 };
 
-/// What the consent form answers, where a tester wants it to go wrong.
-struct ConsentQuirks {
-    std::optional<std::string> error;   ///< every answer carries it
-    std::optional<std::string> status;  ///< in place of the player's choice
-};
-
-ConsentQuirks read_consent_quirks(const toml::table& answers, Log& log) {
-    ConsentQuirks quirks;
-    const toml::table* consent = answers["consent"].as_table();
-    if (!consent) return quirks;
-    for (const auto& [key, value] : *consent) {
-        const std::optional<std::string> text = value.value_exact<std::string>();
-        if (text && key == "error") {
-            quirks.error = text;
-        } else if (text && key == "status") {
-            quirks.status = text;
-        } else {
-            log.warn(fmt::format("stand-ins.toml:{}: {} is not a text that the consent form can send",
-                                 value.source().begin.line, key.str()));
-        }
-    }
-    return quirks;
-}
-
 class StandInConsent : public GoogleAdSettings {
 public:
-    StandInConsent(const toml::table& answers, const StandInSetup& setup)
+    StandInConsent(const StandInAnswers& answers, const StandInSetup& setup)
         : dialogs_(setup.dialogs),
           log_(setup.log),
-          in_eea_(answers["in_eea"].value_or(false)),
-          under_age_(answers["under_age"].value_or(false)),
-          quirks_(read_consent_quirks(answers, setup.log)) {}
+          in_eea_(answers.in_eea),
+          under_age_(answers.under_age),
+          quirks_(answers.consent) {}
 
     void show_consent_form(std::string_view /*publisher_id*/, std::string_view /*privacy_url*/,
                            bool /*offer_personalised*/, bool /*offer_plain*/,
@@ -138,14 +114,11 @@ private:
     Log& log_;
 };
 
-/// A path is a table of the file. A key that holds neither a number nor a text gets no answer, and one
-/// that holds a list gets an answer for each of its values, in order.
+/// A path is a table of the file. A key that holds a list gets an answer for each of its values, in order.
 class StandInDatabase : public RemoteDatabase {
 public:
-    StandInDatabase(toml::table answers, Post post)
-        : answers_(std::move(answers)),
-          post_(std::move(post)),
-          in_one_answer_(answers_["database"]["in_one_answer"].value_or(false)) {}
+    StandInDatabase(const StandInAnswers& answers, Post post)
+        : answers_(answers.remote), post_(std::move(post)), in_one_answer_(answers.in_one_answer) {}
 
     void read_number(std::string_view path, std::string_view key) override {
         if (!in_one_answer_) return post_answers(path, {key});
@@ -184,7 +157,7 @@ private:
 
 }  // namespace
 
-OutsideServices stand_in_phone_services(const StandInSetup& setup, const toml::table& answers) {
+OutsideServices stand_in_phone_services(const StandInSetup& setup, const StandInAnswers& answers) {
     return {.database = std::make_shared<StandInDatabase>(answers, setup.post),
             .applovin_ads = std::make_shared<StandInAds>("AppLovin", setup),
             .google_ads = std::make_shared<StandInAds>("Google Mobile Ads", setup),

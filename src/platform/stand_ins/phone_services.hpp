@@ -1,13 +1,12 @@
 #pragma once
 
-#include <toml++/toml.h>
-
+#include "platform/stand_ins/answers.hpp"
 #include "platform/stand_ins/stand_ins.hpp"
 
 namespace driftpop {
 
 /// Stand-ins for the three ad networks, the consent form and the remote database. What they answer
-/// comes from stand-ins.toml in the data folder, whose text is `answers`.
-OutsideServices stand_in_phone_services(const StandInSetup& setup, const toml::table& answers);
+/// comes from stand-ins.toml in the data folder.
+OutsideServices stand_in_phone_services(const StandInSetup& setup, const StandInAnswers& answers);
 
 }  // namespace driftpop

@@ -28,11 +28,10 @@ toml::table read_answers(const Files& data, Log& log) {
 
 OutsideServices stand_ins_for(const Options& options, const StandInSetup& setup) {
     if (!options.phone && options.cloud_dir.empty()) return {};
-    const toml::table answers = read_answers(setup.data, setup.log);
+    const StandInAnswers answers = read_stand_in_answers(read_answers(setup.data, setup.log), setup.log);
     OutsideServices services = options.phone ? stand_in_phone_services(setup, answers) : OutsideServices{};
     if (!options.cloud_dir.empty()) {
-        services.cloud =
-            std::make_shared<FolderCloud>(options.cloud_dir, setup, read_cloud_quirks(answers, setup.log));
+        services.cloud = std::make_shared<FolderCloud>(options.cloud_dir, setup, answers.cloud);
     }
     return services;
 }

@@ -12,6 +12,7 @@
 #include "dev/commands.hpp"
 #include "dev/pilot/judge.hpp"
 #include "dev/pilot/pilot.hpp"
+#include "platform/disk_files.hpp"
 
 namespace driftpop::command {
 namespace {
@@ -42,8 +43,11 @@ std::vector<FlownLeg> read_legs(const fs::path& file) {
 }
 
 void write_legs(const std::vector<FlownLeg>& legs, const fs::path& file) {
-    std::ofstream out(file);
-    for (const FlownLeg& leg : legs) out << leg_mark << leg.text << '\n' << to_text(to_recording(leg.keys));
+    std::string text;
+    for (const FlownLeg& leg : legs) {
+        text.append(leg_mark).append(leg.text).append("\n").append(to_text(to_recording(leg.keys)));
+    }
+    replace_file(file, text);
 }
 
 /// Throws unless it has written a true playthrough.
