@@ -26,15 +26,27 @@ void write(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path) << text;
 }
 
-TEST(Sweep, FindsTheWaitsThatCostAHeart) {
-    const auto folder = std::filesystem::path(testing::TempDir()) / "sweep";
+/// A sweep of `room` in a folder of its own, after a recording that stands still for 120 frames.
+command::SweepRequest sweep_of(const std::string& name, const std::string& room, std::string then,
+                               command::WaitRange waits) {
+    const auto folder = std::filesystem::path(testing::TempDir()) / name;
     std::filesystem::create_directories(folder);
-    write(folder / "room_1.toml", pool_room);
+    write(folder / "room_1.toml", room);
     write(folder / "run.keys", "seed 1\n120 -\n");
-    command::SweepRequest request{.room = (folder / "room_1.toml").string(),
-                                  .input = (folder / "run.keys").string(),
-                                  .from = 120,
-                                  .waits = {0, 60, 30}};
+    return {.room = (folder / "room_1.toml").string(),
+            .input = (folder / "run.keys").string(),
+            .from = 120,
+            .then = std::move(then),
+            .waits = waits};
+}
+
+/// The frames that `sweep` says what hurt him had been in view.
+long in_sight_in(const std::string& told) {
+    return std::stol(told.substr(told.find("in_sight=") + 9));
+}
+
+TEST(Sweep, FindsTheWaitsThatCostAHeart) {
+    command::SweepRequest request = sweep_of("sweep", pool_room, {}, {0, 60, 30});
 
     request.then = "130 D";  // into the water, whatever the wait
     EXPECT_THROW(command::sweep(request), std::runtime_error);
@@ -45,9 +57,7 @@ TEST(Sweep, FindsTheWaitsThatCostAHeart) {
 }
 
 TEST(Sweep, TellsForHowLongWhatHurtHimWasInSight) {
-    const auto folder = std::filesystem::path(testing::TempDir()) / "sweep_spikes";
-    std::filesystem::create_directories(folder);
-    write(folder / "room_1.toml", R"(
+    const command::SweepRequest request = sweep_of("sweep_spikes", R"(
 size = [512, 256]
 level = true
 [[sketch]]
@@ -58,28 +68,20 @@ rows = '''
 ################
 ################
 '''
-)");
-    write(folder / "run.keys", "seed 1\n120 -\n");
-    const command::SweepRequest request{.room = (folder / "room_1.toml").string(),
-                                        .input = (folder / "run.keys").string(),
-                                        .from = 120,
-                                        .then = "80 D",
-                                        .waits = {30, 30, 1}};
+)",
+                                                   "80 D", {30, 30, 1});
 
     testing::internal::CaptureStdout();
     EXPECT_THROW(command::sweep(request), std::runtime_error);
     const std::string told = testing::internal::GetCapturedStdout();
     // The spikes stand in view from the start: 120 frames, the wait and his walk to them.
     EXPECT_NE(told.find("in_sight="), std::string::npos) << told;
-    const long in_sight = std::stol(told.substr(told.find("in_sight=") + 9));
-    EXPECT_GT(in_sight, 150) << told;
+    EXPECT_GT(in_sight_in(told), 150) << told;
 }
 
 TEST(Sweep, CountsWhatChangesFormFromWhenItsFormerSelfCameIntoView) {
-    const auto folder = std::filesystem::path(testing::TempDir()) / "sweep_falling_spike";
-    std::filesystem::create_directories(folder);
     // A spike hangs in view over the way; as he passes under it, it is replaced by a falling one.
-    write(folder / "room_1.toml", R"(
+    const command::SweepRequest request = sweep_of("sweep_falling_spike", R"(
 size = [512, 256]
 level = true
 [legend]
@@ -96,32 +98,19 @@ rows = '''
 ################
 ################
 '''
-)");
-    write(folder / "run.keys", "seed 1\n120 -\n");
-    const command::SweepRequest request{.room = (folder / "room_1.toml").string(),
-                                        .input = (folder / "run.keys").string(),
-                                        .from = 120,
-                                        .then = "66 D; 60 -",
-                                        .waits = {0, 0, 1}};
+)",
+                                                   "66 D; 60 -", {0, 0, 1});
 
     testing::internal::CaptureStdout();
     EXPECT_THROW(command::sweep(request), command::Findings);
     const std::string told = testing::internal::GetCapturedStdout();
     ASSERT_NE(told.find("by=trap_spine_fall1 in_sight="), std::string::npos) << told;
     // In view from the start, as the hanging spike: not from the frame in which it began to fall.
-    EXPECT_GT(std::stol(told.substr(told.find("in_sight=") + 9)), 120) << told;
+    EXPECT_GT(in_sight_in(told), 120) << told;
 }
 
 TEST(Sweep, EndsAFindingAndAnErrorDifferently) {
-    const auto folder = std::filesystem::path(testing::TempDir()) / "sweep_codes";
-    std::filesystem::create_directories(folder);
-    write(folder / "room_1.toml", pool_room);
-    write(folder / "run.keys", "seed 1\n120 -\n");
-    command::SweepRequest request{.room = (folder / "room_1.toml").string(),
-                                  .input = (folder / "run.keys").string(),
-                                  .from = 120,
-                                  .then = "130 D",
-                                  .waits = {0, 0, 1}};
+    command::SweepRequest request = sweep_of("sweep_codes", pool_room, "130 D", {0, 0, 1});
     testing::internal::CaptureStdout();
     EXPECT_THROW(command::sweep(request), command::Findings);
     request.from = 121;
@@ -136,10 +125,8 @@ TEST(Sweep, EndsAFindingAndAnErrorDifferently) {
 }
 
 TEST(Sweep, SeesALakeWiderThanTheViewByItsShore) {
-    const auto folder = std::filesystem::path(testing::TempDir()) / "sweep_lake";
-    std::filesystem::create_directories(folder);
     // An island far from both ends of the magma, and from its middle: no corner of its box is ever in view.
-    write(folder / "room_1.toml", R"(
+    const command::SweepRequest request = sweep_of("sweep_lake", R"(
 size = [2048, 256]
 level = true
 [[sketch]]
@@ -151,20 +138,14 @@ rows = '''
 [[place]]
 kind = "trap_death_still"
 rect = [0, 12, 128, 4]
-)");
-    write(folder / "run.keys", "seed 1\n120 -\n");
-    const command::SweepRequest request{.room = (folder / "room_1.toml").string(),
-                                        .input = (folder / "run.keys").string(),
-                                        .from = 120,
-                                        .then = "60 D",
-                                        .waits = {30, 30, 1}};
+)",
+                                                   "60 D", {30, 30, 1});
 
     testing::internal::CaptureStdout();
     EXPECT_THROW(command::sweep(request), command::Findings);
     const std::string told = testing::internal::GetCapturedStdout();
     EXPECT_NE(told.find("by=trap_death_still in_sight="), std::string::npos) << told;
-    const long in_sight = std::stol(told.substr(told.find("in_sight=") + 9));
-    EXPECT_GT(in_sight, 150) << told;
+    EXPECT_GT(in_sight_in(told), 150) << told;
 }
 
 }  // namespace

@@ -17,12 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::set<std::string> names_in(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
-    return names;
-}
-
 void make(const fs::path& folder, const std::set<std::string>& names) {
     fs::create_directories(folder);
     for (const std::string& name : names) std::ofstream(folder / name) << "x";
