@@ -328,8 +328,10 @@ private:
 
 }  // namespace
 
+// The coarse grid's trials are some of the full grid's, so that a level that passes the full grid passes
+// the coarse one too.
 Grid Grid::coarse() {
-    return {.cut_every = 450, .waits = {0, 180}, .walks = {150}, .jumps = false};
+    return {.cut_every = 450, .waits = {0, 160}, .walks = {180}, .jumps = false};
 }
 
 Grid Grid::full() {
