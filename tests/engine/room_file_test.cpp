@@ -152,6 +152,26 @@ TEST_F(RoomFile, ACoverLooksExactlyLikeUnbrokenGround) {
     EXPECT_FALSE(layer("secret1").drawn_by_room);
 }
 
+TEST_F(RoomFile, ALayerThatTheRoomDeclaresIsALookOfItsOwnWithNoWayIn) {
+    load(R"(size = [160, 96]
+        fill = [{ with = "#", rect = [0, 5, 10, 1] },
+                { with = "#", layer = "secret1", rect = [2, 4, 2, 1] },
+                { with = "#", layer = "look", rect = [6, 4, 2, 1] }]
+        [[layer]]
+        name = "look"
+        depth = 4)");
+    EXPECT_FALSE(layer("secret1").props.empty());  // the crack by which a cover shows its way in
+    EXPECT_TRUE(layer("look").drawn_by_room);
+    EXPECT_EQ(layer("look").depth, 4);
+    EXPECT_NE(tile("look", 6, 4).sheet, 0);
+    EXPECT_TRUE(layer("look").props.empty());
+    const RoomData& room = load(R"(size = [160, 96]
+        fill = [{ with = "#", layer = "look", rect = [6, 4, 2, 1] }]
+        [[layer]]
+        name = "look")");
+    EXPECT_EQ(std::ranges::count(room.layers, std::string("look"), &LayerData::name), 1);
+}
+
 TEST_F(RoomFile, PlatformsOnANamedLayerAreOnlyPictures) {
     sketch(".==\n", "layer = 'reveal'");
     EXPECT_TRUE(placed("block_jump_on").empty());

@@ -1,5 +1,7 @@
 #include "engine/loader/scenery.hpp"
 
+#include <algorithm>
+
 #include "engine/catalog.hpp"
 #include "engine/kind.hpp"
 #include "engine/loader/scatter.hpp"
@@ -182,13 +184,19 @@ private:
                    real.tile(corner) != seeming.tile(corner);
         };
 
-        LayerData layer{.name = name, .drawn_by_room = false, .offset = corner_tile_offset};
+        // A layer that the room declares as well is its own look for what stands there, such as ground
+        // of another kind: the room draws it, and it marks no way in.
+        const auto declared = std::ranges::find(layers_, name, &LayerData::name);
+        const bool is_cover = declared == layers_.end();
+        LayerData& layer =
+            is_cover ? layers_.emplace_back(LayerData{.name = name, .drawn_by_room = false}) : *declared;
+        layer.offset = corner_tile_offset;
         layer.grid = seeming.grid(corners_of(bounds(overlay.ground).grown(1).clipped(area)), belongs);
         layer.props = platform_props(mask_of(overlay.platforms, area), tiles, layer.offset);
+        if (!is_cover) return;
         for (const Cell at : overlay.ground) {
             if (is_doorstep(at)) layer.props.push_back({tiles.crack, at.corner() - layer.offset});
         }
-        layers_.push_back(std::move(layer));
     }
 
     bool is_outside(Cell at) const { return !ground_[at] && !covered_[at]; }
