@@ -141,6 +141,10 @@ TEST_F(CheckRooms, NamesThePlaceAndTheFaultOfABrokenLevel) {
          "of its layer \"trap_brick_delete6\"", two_zones},
         {fill('.', "4, 61, 1, 1"), "has 99 coins"},
         {place("on_sreen_check_block", 30, 70), "overlaps no secret zone"},
+        // A sight blocker that reaches out of its cover, over the open air in front of the secret.
+        {fill('1', "30, 80, 2, 2") + place("room1", 30, 80) +
+             "[[place]]\nkind = 'on_sreen_check_block'\nrect = [30, 79, 2, 3]\n",
+         "cell [30, 79]: on_sreen_check_block reaches open air at [30, 79], which no cover hides"},
         {place("trap_crusher", 30, 60) + place("trap_crusher_delay", 33, 60),
          "trap_crusher_delay 2 cells to"},
         {place("char_chest_31", 30, 79), "has 4 chests"},

@@ -1,6 +1,7 @@
 // Kinds that do not work alone.
 
 #include <algorithm>
+#include <optional>
 
 #include "dev/check/needs.hpp"
 #include "dev/check/rules.hpp"
@@ -17,6 +18,29 @@ struct Search {
     Box area;
     std::string words;
 };
+
+/// Whether a layer that an instance draws (a cover, an eraser's or a reveal's) has a tile in the cell.
+bool is_under_a_cover(const RoomData& data, int column, int row) {
+    return std::ranges::any_of(data.layers, [&](const LayerData& layer) {
+        const TileGrid& grid = layer.grid;
+        const int x = column - grid.first_column;
+        const int y = row - grid.first_row;
+        if (layer.drawn_by_room || x < 0 || y < 0 || x >= grid.columns || y >= grid.rows) return false;
+        return grid.tiles[static_cast<std::size_t>(y * grid.columns + x)] != TileGrid::Tile{};
+    });
+}
+
+/// The first cell in the area that is neither ground nor under a cover.
+std::optional<Box> first_uncovered_air(const Survey& level, const Box& area) {
+    for (int row = static_cast<int>(area.top / cell); row * cell < area.bottom; ++row) {
+        for (int column = static_cast<int>(area.left / cell); column * cell < area.right; ++column) {
+            const Box inside{column * cell + 1.0, row * cell + 1.0, column * cell + cell - 1.0,
+                             row * cell + cell - 1.0};
+            if (!level.meets_ground(inside) && !is_under_a_cover(level.data(), column, row)) return inside;
+        }
+    }
+    return std::nullopt;
+}
 
 /// Each of them has to find one.
 std::vector<Search> searches(const Thing& thing, Where where) {
@@ -135,6 +159,17 @@ void blockers_lie_on_a_secret(Survey& level, Report& report) {
     for (const Thing* blocker : level.all("on_sreen_check_block")) {
         if (!level.room().meets(kind::secret_parent, blocker->box)) {
             report.about(*blocker, "overlaps no secret zone's own rect, so it would hide its area for good");
+        }
+    }
+}
+
+void blockers_hide_only_what_is_covered(Survey& level, Report& report) {
+    for (const Thing* blocker : level.all("on_sreen_check_block")) {
+        // What stands in the open there is in plain sight, yet the game would take it for hidden.
+        if (const std::optional<Box> open = first_uncovered_air(level, blocker->box)) {
+            report.about(*blocker, fmt::format("reaches open air at {}, which no cover hides: keep it to the "
+                                               "cover and the ground",
+                                               cell_at(open->middle())));
         }
     }
 }

@@ -23,6 +23,7 @@ constexpr Rule rules[] = {
     {"partners", tongues_have_a_wall},
     {"partners", gated_secrets_have_their_trap},
     {"partners", blockers_lie_on_a_secret},
+    {"blockers", blockers_hide_only_what_is_covered},
     {"docks", ferries_dock_flush},
     {"muzzles", muzzles_are_clear},
     {"zones", zones_cover_hero_and_view},

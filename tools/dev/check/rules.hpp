@@ -32,6 +32,7 @@ void kinds_have_their_partners(Survey& level, Report& report);
 void tongues_have_a_wall(Survey& level, Report& report);
 void gated_secrets_have_their_trap(Survey& level, Report& report);
 void blockers_lie_on_a_secret(Survey& level, Report& report);
+void blockers_hide_only_what_is_covered(Survey& level, Report& report);
 
 // ferries.cpp
 void ferries_dock_flush(Survey& level, Report& report);
