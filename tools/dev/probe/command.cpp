@@ -42,6 +42,15 @@ constexpr Known known[] = {
      "the dinosaur comes back out of its bursting bouble onto a hero beside it"},
     {Kind::unseen_hit, "buffter_fly_fly", true,
      "the butterfly comes back out of its bursting bouble onto a hero beside it"},
+    // Back at her hovering height, the hub turns to the volley or to the dance before a dive in the same
+    // place within frames, so the touch is blamed on that state, which carries on the hub's short time in
+    // view.
+    {Kind::unseen_hit, "buffter_fly_attack", false,
+     "the butterfly comes back out of its bursting bouble and turns to her volley at once, onto a hero "
+     "beside it"},
+    {Kind::unseen_hit, "buffter_fly_dance", false,
+     "the butterfly comes back out of its bursting bouble and lines up her dive at once, onto a hero "
+     "beside it"},
     {Kind::unseen_hit, "optipus_attack", true,
      "the octopus comes back out of its bursting bouble onto a hero beside it"},
 };
