@@ -152,22 +152,25 @@ void Witness::sight_the_new(Room& room, long frame) {
         const Box box = instance->box();
         const Box near = box.grown(successor_reach);
         long first = frame;
+        bool made_in_view = false;  // it, or what it came from, appeared in view out of nothing
+        const auto descends_from = [&](const Sighting& source) {
+            if (source.since >= first) return;
+            first = source.since;
+            made_in_view = source.made_in_view;
+        };
         const bool newborn = !std::binary_search(awake_before_.begin(), awake_before_.end(), instance);
         // What another turned into stands where that one was, at once or after a moment unseen (a boss
         // that rolls up and hangs before it drops).
         for (const auto& [before, gone_in] : lately_gone_) {
-            if ((gone_in == frame || newborn) && overlap(before.box, near))
-                first = std::min(first, before.since);
+            if ((gone_in == frame || newborn) && overlap(before.box, near)) descends_from(before);
         }
         // What was born in this frame hatched from what it was born beside.
         if (newborn) {
             for (const Sighting& source : seen_) {
-                if (source.instance.get() != instance && overlap(source.box, near)) {
-                    first = std::min(first, source.since);
-                }
+                if (source.instance.get() != instance && overlap(source.box, near)) descends_from(source);
             }
         }
-        seen_.push_back({instance, first, box, newborn && first == frame});
+        seen_.push_back({instance, first, box, first == frame ? newborn : made_in_view});
     }
     std::sort(awake_now.begin(), awake_now.end());
     awake_before_ = std::move(awake_now);

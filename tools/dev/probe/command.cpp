@@ -44,11 +44,11 @@ constexpr Known known[] = {
      "the butterfly comes back out of its bursting bouble onto a hero beside it"},
     // Back at her hovering height, the hub turns to the volley or to the dance before a dive in the same
     // place within frames, so the touch is blamed on that state, which carries on the hub's short time in
-    // view.
-    {Kind::unseen_hit, "buffter_fly_attack", false,
+    // view and its coming out of nothing.
+    {Kind::unseen_hit, "buffter_fly_attack", true,
      "the butterfly comes back out of its bursting bouble and turns to her volley at once, onto a hero "
      "beside it"},
-    {Kind::unseen_hit, "buffter_fly_dance", false,
+    {Kind::unseen_hit, "buffter_fly_dance", true,
      "the butterfly comes back out of its bursting bouble and lines up her dive at once, onto a hero "
      "beside it"},
     {Kind::unseen_hit, "optipus_attack", true,
