@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
 
 #include "dev/commands.hpp"
 #include "support/sandbox.hpp"
-#include "support/temporary_folder.hpp"
 
 namespace driftpop {
 namespace {
@@ -16,12 +14,12 @@ struct Told {
     bool found = false;
 };
 
-Told probe(const std::string& room, const std::string& open = {}) {
+Told probe(const std::string& room) {
     const std::string path = source_path("tests/rooms/probe/" + room + ".toml");
     testing::internal::CaptureStdout();
     Told told;
     try {
-        command::probe({.rooms = {path}, .jobs = 2, .open = open});
+        command::probe({.rooms = {path}, .jobs = 2});
     } catch (const command::Findings&) {
         told.found = true;
     }
@@ -95,35 +93,6 @@ TEST(Probe, GivesKeysThatSweepPlaysBackToTheSameLoss) {
     EXPECT_THROW(command::sweep(sweep), command::Findings);
     const std::string swept = testing::internal::GetCapturedStdout();
     EXPECT_NE(swept.find("by=trap_spine"), std::string::npos) << swept;
-}
-
-// A finding that the list of open ones holds passes; one more, or a count above what is found, fails.
-TEST(Probe, LetsPassOnlyTheFindingsThatTheOpenListCounts) {
-    const std::string room = "blind_drop";
-    const int found = findings_in(probe(room).text)[0];
-    ASSERT_GT(found, 0);
-    const TemporaryFolder folder;
-    const std::string list = (folder.path / "open.txt").string();
-    const struct {
-        int allowed;
-        bool fails;
-    } rows[] = {{found, false}, {found - 1, true}, {found + 1, true}};
-    for (const auto& row : rows) {
-        std::ofstream(list) << "# still to mend\n" << room << " 1:" << row.allowed << " 2:0 3:0 4:0\n";
-        EXPECT_EQ(probe(room, list).found, row.fails) << "allowed " << row.allowed << " of " << found;
-    }
-    std::ofstream(list) << room << " 1:x 2:0 3:0 4:0\n";
-    testing::internal::CaptureStdout();
-    EXPECT_THROW(
-        {
-            try {
-                command::probe({.rooms = {source_path("tests/rooms/probe/blind_drop.toml")}, .open = list});
-            } catch (const command::Findings&) {
-                ADD_FAILURE() << "a list that cannot be read is an error, not a finding";
-            }
-        },
-        std::runtime_error);
-    testing::internal::GetCapturedStdout();
 }
 
 }  // namespace

@@ -97,9 +97,6 @@ struct ProbeRequest {
     std::vector<std::string> rooms;  ///< none means every level
     bool full = false;               ///< the full grid, else the coarse one
     int jobs = 0;                    ///< worker processes; 0 is one a core
-    /// A list of the findings that are known and not yet mended, as counts by level and kind: they are
-    /// reported as open, and only what goes beyond them fails. Empty: every finding fails.
-    std::string open;
 };
 void probe(const ProbeRequest& request);
 

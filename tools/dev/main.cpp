@@ -195,8 +195,6 @@ void add_probe(CLI::App& tool) {
     app.add_option("--jobs", request.jobs, "Worker processes (one a core)")
         ->transform(decimal<int>())
         ->check(at_least(1));
-    app.add_option("--open", request.open, "Counts of findings still to mend, by level and kind")
-        ->check(CLI::ExistingFile);
 }
 
 void add_bench(CLI::App& tool) {

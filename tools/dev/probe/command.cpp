@@ -18,7 +18,6 @@
 
 #include "core/room_numbers.hpp"
 #include "dev/commands.hpp"
-#include "dev/numbers.hpp"
 #include "dev/probe/trials.hpp"
 #include "dev/session.hpp"
 
@@ -67,41 +66,6 @@ const Known* known_as(const probe::Finding& finding) {
 
 /// Findings of each kind, in the order of `Kind`.
 using Counts = std::array<int, 4>;
-
-/// Reads the list of findings still to mend: a line a level, "room_5 1:11 2:2 3:0 4:0", which counts
-/// the findings of each kind; '#' begins a comment. Such findings are reported as open, and a level
-/// with more of a kind than its line allows fails. A level without a line allows none.
-std::map<std::string, Counts> read_open(const std::string& file) {
-    std::map<std::string, Counts> open;
-    if (file.empty()) return open;
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error(fmt::format("{}: cannot be read", file));
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        line = line.substr(0, line.find('#'));
-        std::istringstream words(line);
-        std::string room;
-        if (!(words >> room)) continue;
-        const auto fault = [&](std::string_view what) {
-            return std::runtime_error(fmt::format("{}:{}: {}", file, number, what));
-        };
-        Counts counts{};
-        for (int kind = 1; kind <= static_cast<int>(counts.size()); ++kind) {
-            std::string word;
-            const std::string prefix = fmt::format("{}:", kind);
-            if (!(words >> word) || !word.starts_with(prefix))
-                throw fault(fmt::format("expected \"{}N\" for the findings of kind {}", prefix, kind));
-            try {
-                counts[kind - 1] = parse_number<int>(std::string_view(word).substr(prefix.size()), "a count");
-            } catch (const std::invalid_argument& error) {
-                throw fault(error.what());
-            }
-        }
-        if (std::string rest; words >> rest) throw fault(fmt::format("'{}' after the four counts", rest));
-        if (!open.emplace(room, counts).second) throw fault(fmt::format("{} has a line already", room));
-    }
-    return open;
-}
 
 /// A level to probe, with the recording that plays it.
 struct Level {
@@ -289,11 +253,9 @@ void probe(const ProbeRequest& request) {
     }
     const int cores = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
     const int workers = std::clamp(request.jobs > 0 ? request.jobs : cores, 1, static_cast<int>(jobs.size()));
-    const std::map<std::string, Counts> open = read_open(request.open);
     const Results results = run_jobs(assets, levels, jobs, grid, workers);
 
     int findings = 0;
-    int stale = 0;  // counts of the open list above what was found
     for (std::size_t index = 0; index < levels.size(); ++index) {
         const Level& level = levels[index];
         Tally tally;
@@ -321,29 +283,14 @@ void probe(const ProbeRequest& request) {
                 ++by_kind[static_cast<int>(group.first.kind) - 1];
             }
         }
-        const auto listed = open.find(level.room->name);
-        const Counts allowed = listed == open.end() ? Counts{} : listed->second;
         fmt::print("{}: {} trials, {} frames, {:.1f} s; findings 1:{} 2:{} 3:{} 4:{}, known {}\n",
                    level.room->name, tally.trials, tally.frames, tally.seconds, by_kind[0], by_kind[1],
                    by_kind[2], by_kind[3], known_groups);
         for (const auto& [key, group] : groups) fmt::print("{}\n", describe(level, group));
-        for (std::size_t kind = 0; kind < by_kind.size(); ++kind) {
-            const int beyond = by_kind[kind] - allowed[kind];
-            if (beyond > 0) {
-                findings += beyond;
-                fmt::print("  {} of kind {} beyond the {} still open\n", beyond, kind + 1, allowed[kind]);
-            } else if (beyond < 0) {
-                // A list that allows more than is there would let a new fault pass unseen.
-                ++stale;
-                fmt::print("  kind {}: {} found, {} still open: lower the count in the list\n", kind + 1,
-                           by_kind[kind], allowed[kind]);
-            }
-        }
+        for (const int found : by_kind) findings += found;
     }
     std::fflush(stdout);
     if (findings > 0) throw Findings(fmt::format("{} finding{}", findings, findings == 1 ? "" : "s"));
-    if (stale > 0)
-        throw Findings(fmt::format("{} count{} of the open list too high", stale, stale == 1 ? "" : "s"));
 }
 
 }  // namespace driftpop::command
