@@ -65,6 +65,15 @@ struct PathData {
     std::vector<Vec2> points;
 };
 
+/// A thing that a later sketch or fill of the room file stamped over, so that the room has it not.
+struct StampedOver {
+    std::string thing;  ///< its kind's or picture's name
+    int column = 0;
+    int row = 0;
+    int line = 0;     ///< of the room file, that put it there
+    int by_line = 0;  ///< that stamped over it
+};
+
 /// A room as its file describes it. Playing never changes it.
 struct RoomData {
     std::string name;
@@ -72,6 +81,7 @@ struct RoomData {
     std::vector<Placement> placements;  ///< in the order in which their creation handlers run
     std::vector<LayerData> layers;
     std::vector<PathData> paths;
+    std::vector<StampedOver> stamped_over;  ///< for the rules of room data; the game ignores it
 };
 
 }  // namespace driftpop

@@ -63,6 +63,7 @@ RoomData build_room(const toml::table& document, std::string name, const fs::pat
     data.placements = loader::make_placements(room, Value(common)["roles"], plan, catalog);
     data.layers = loader::make_scenery(room, world_of(room, Value(worlds)), plan, data.placements, catalog);
     for (const Value path : room.list("path")) data.paths.push_back(loader::read_path(path));
+    data.stamped_over = plan.stamped_over();
     require_distinct_names(data.layers, room, "layers");
     require_distinct_names(data.paths, room, "paths");
     return data;

@@ -118,6 +118,7 @@ TEST_F(CheckRooms, NamesThePlaceAndTheFaultOfABrokenLevel) {
         {fill('.', "198, 62, 2, 1"), "leave by the right side"},
         {fill('o', "30, 85, 1, 1"), "cell [30, 85]: obj_coin is cut off"},
         {place("obj_coin", 30, 80), "cell [30, 80]: obj_coin lies inside ground"},
+        {fill('#', "4, 61, 1, 1"), "cell [4, 61]: line 18 stamps over the obj_coin that line 11 puts there"},
         {place("obj_dog", 30, 80), "cell [30, 80]: obj_dog is seated inside ground"},
         {place("trap_brick1_coin1", 110, 76) + fill('#', "113, 72, 1, 1"), "keep rect [112, 71, 4, 2] clear"},
         {place("trap_saw_go_right", 30, 70), "needs a trap_saw_go_left in the room"},

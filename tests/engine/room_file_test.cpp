@@ -90,7 +90,7 @@ TEST_F(RoomFile, MergesTerrainAndKeepsEachPoolsSurfaceOnTop) {
 }
 
 TEST_F(RoomFile, StampsInFileOrderAndASpaceLeavesWhatIsThere) {
-    load(R"(size = [80, 16]
+    const RoomData& room = load(R"(size = [80, 16]
             base = "#"
             [[sketch]]
             rows = ". .o"
@@ -99,6 +99,11 @@ TEST_F(RoomFile, StampsInFileOrderAndASpaceLeavesWhatIsThere) {
             rect = [3, 0, 1, 1])");
     EXPECT_EQ(placed("block"), (Rects{{16, 0, 16, 16}, {48, 0, 32, 16}}));
     EXPECT_TRUE(placed("obj_coin").empty());
+    // The coin is gone, and the room says so for its rules.
+    ASSERT_EQ(room.stamped_over.size(), 1U);
+    EXPECT_EQ(room.stamped_over[0].thing, "obj_coin");
+    EXPECT_EQ(room.stamped_over[0].column, 3);
+    EXPECT_EQ(room.stamped_over[0].by_line, 7);
 }
 
 TEST_F(RoomFile, SeatsThingsByTheirBoxesAndLeavesNoHoleInWater) {

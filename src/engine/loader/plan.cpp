@@ -102,7 +102,15 @@ void Plan::stamp_fill(Value fill, const Legend& legend) {
 }
 
 void Plan::put(Cell at, Mark mark, const std::optional<Value>& layer) {
-    if (!layer) return marks_.set(at, mark);
+    if (!layer) {
+        const Mark& before = marks_[at];
+        const Symbol* thing = before.symbol;
+        if (thing && thing != mark.symbol && (!thing->kinds.empty() || thing->prop)) {
+            const Value& what = thing->kinds.empty() ? *thing->prop : thing->kinds.front();
+            stamped_over_.push_back({what.text(), at.column, at.row, before.line, mark.line});
+        }
+        return marks_.set(at, mark);
+    }
 
     Overlay& overlay = overlays_[layer->text()];
     if (mark.symbol->terrain == Terrain::ground) {

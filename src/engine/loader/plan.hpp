@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/loader/legend.hpp"
 
@@ -37,6 +38,8 @@ public:
     const CellMask& walls() const { return walls_; }
     const std::vector<Thing>& things() const { return things_; }
     const std::map<std::string, Overlay>& overlays() const { return overlays_; }
+    /// The things that a later sketch or fill stamped over, which are gone without a word.
+    const std::vector<StampedOver>& stamped_over() const { return stamped_over_; }
 
 private:
     struct Mark {
@@ -52,6 +55,7 @@ private:
 
     std::vector<std::unique_ptr<Legend>> legends_;
     CellGrid<Mark> marks_;
+    std::vector<StampedOver> stamped_over_;
     CellGrid<Terrain> terrain_;
     CellMask walls_;
     std::vector<Thing> things_;

@@ -19,6 +19,7 @@ constexpr Rule rules[] = {
     {"inside ground", placed_things_are_clear_of_ground},
     {"inside ground", enemies_are_clear_of_ground},
     {"inside ground", what_bricks_make_is_clear_of_ground},
+    {"stamped over", nothing_is_stamped_over},
     {"partners", kinds_have_their_partners},
     {"partners", tongues_have_a_wall},
     {"partners", gated_secrets_have_their_trap},

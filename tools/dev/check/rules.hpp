@@ -26,6 +26,7 @@ void goals_are_not_walled_in(Survey& level, Report& report);
 void placed_things_are_clear_of_ground(Survey& level, Report& report);
 void enemies_are_clear_of_ground(Survey& level, Report& report);
 void what_bricks_make_is_clear_of_ground(Survey& level, Report& report);
+void nothing_is_stamped_over(Survey& level, Report& report);
 
 // partners.cpp
 void kinds_have_their_partners(Survey& level, Report& report);
