@@ -62,8 +62,7 @@ void what_bricks_make_is_clear_of_ground(Survey& level, Report& report) {
 
 void nothing_is_stamped_over(Survey& level, Report& report) {
     for (const StampedOver& lost : level.data().stamped_over) {
-        const Vec2 middle{(lost.column + 0.5) * cell, (lost.row + 0.5) * cell};
-        report.at(middle,
+        report.at(cell_box(lost.column, lost.row).middle(),
                   fmt::format("line {} stamps over the {} that line {} puts there: leave that cell blank",
                               lost.by_line, lost.thing, lost.line));
     }

@@ -16,10 +16,6 @@ namespace {
 constexpr double point_blank = 2 * cell;  // units of a shot's flight: less than half a second of it
 constexpr double approach = 3 * cell;     // units of standing ground in the line, from which he sees it come
 
-Box cell_box(int column, int row) {
-    return {column * cell + 1.0, row * cell + 1.0, column * cell + cell - 1.0, row * cell + cell - 1.0};
-}
-
 /// Whether he can stand in the cell: it is clear, and ground lies under it.
 bool is_standable(const Survey& level, int column, int row) {
     return !level.meets_ground(cell_box(column, row)) && level.meets_ground(cell_box(column, row + 1));

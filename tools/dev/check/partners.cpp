@@ -34,8 +34,7 @@ bool is_under_a_cover(const RoomData& data, int column, int row) {
 std::optional<Box> first_uncovered_air(const Survey& level, const Box& area) {
     for (int row = static_cast<int>(area.top / cell); row * cell < area.bottom; ++row) {
         for (int column = static_cast<int>(area.left / cell); column * cell < area.right; ++column) {
-            const Box inside{column * cell + 1.0, row * cell + 1.0, column * cell + cell - 1.0,
-                             row * cell + cell - 1.0};
+            const Box inside = cell_box(column, row);
             if (!level.meets_ground(inside) && !is_under_a_cover(level.data(), column, row)) return inside;
         }
     }

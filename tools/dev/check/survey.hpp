@@ -22,6 +22,11 @@ constexpr Box core_of(const Box& box) {
     return {box.left + rim.x, box.top + rim.y, box.right - rim.x, box.bottom - rim.y};
 }
 
+/// The inside of a cell, clear of its neighbours by a unit.
+constexpr Box cell_box(int column, int row) {
+    return {column * cell + 1.0, row * cell + 1.0, column * cell + cell - 1.0, row * cell + cell - 1.0};
+}
+
 /// "[column, row]", as a room file would give it.
 std::string cell_at(Vec2 point);
 
